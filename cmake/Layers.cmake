@@ -27,3 +27,20 @@ function(add_layer name)
     endforeach()
     target_include_directories(${name} PUBLIC ${root})
 endfunction()
+
+# add_sublayer(<name> MODULES <path without extension>...)
+#
+# A library made of a few header and source pairs of a layer, for those who may see no more of it than that.
+function(add_sublayer name)
+    cmake_parse_arguments(LAYER "" "" "MODULES" ${ARGN})
+    list(TRANSFORM LAYER_MODULES APPEND ".cpp" OUTPUT_VARIABLE sources)
+    add_library(${name} STATIC ${sources})
+
+    set(root ${PROJECT_BINARY_DIR}/layers/${name})
+    foreach(module IN LISTS LAYER_MODULES)
+        cmake_path(GET module PARENT_PATH folder)
+        file(MAKE_DIRECTORY ${root}/${folder})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${module}.h ${root}/${module}.h SYMBOLIC)
+    endforeach()
+    target_include_directories(${name} PUBLIC ${root})
+endfunction()
