@@ -27,7 +27,8 @@ ONYX = "#332E48"
 DROP_SHADOW = element(
     "filter", element("feGaussianBlur", stdDeviation=1.2), element("feOffset", dy=2),
     element("feColorMatrix", values="0 0 0 0 .08  0 0 0 0 .05  0 0 0 0 .18  0 0 0 .35 0", result="shade"),
-    element("feComposite", **{"in": "SourceGraphic", "in2": "shade"}), id="drop", color_interpolation_filters="sRGB")
+    element("feComposite", **{"in": "SourceGraphic", "in2": "shade"}), id="drop", color_interpolation_filters="sRGB",
+    filterUnits="userSpaceOnUse", x=-50, y=-50, width=100, height=100)
 
 
 def shadow_of(color, share=0.3):
