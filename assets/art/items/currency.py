@@ -17,7 +17,7 @@ def coin():
 
 
 def dia(color=ICE):
-    outline = polygon((-25, -33), (25, -33), (46, -9), (0, 43), (-46, -9), rounding=4)
+    outline = polygon((-25, -33), (25, -33), (45, -9), (0, 43), (-45, -9), rounding=4)
     facets = (("M-25-34L-47-9H-20Z", 0.45), ("M-25-34L-20-9L0-34Z", 0.15), ("M0-34L-20-9H20Z", 0.75),
               ("M25-34L20-9L0-34Z", 0.35), ("M25-34L47-9H20Z", -0.08), ("M-47-9H-20L0 44Z", -0.1),
               ("M-20-9H20L0 44Z", 0.2), ("M47-9H20L0 44Z", -0.3))
@@ -61,9 +61,11 @@ def chest(color, treasure):
     heap = scattered(treasure, (0, -20, 0.27, 0), (-14, -13, 0.27, -20), (15, -13, 0.27, 15), (-26, -2, 0.26, -30),
                      (27, -2, 0.26, 25), (-8, -2, 0.28, 10), (10, -2, 0.28, -10))
     planks = stroke("M-40 19H40M-40 29H40", shadow_of(color, 0.4), 1.2)
-    bands = paired(solid(box(-38, 6, 9, 34, 2), GOLD, line=1.4, depth=2)) + solid(box(-41, 2, 82, 8, 3), GOLD, line=1.6, depth=2)
-    lock = solid(box(-8, 4, 16, 19, 5), GOLD, path(disc(2.8, 0, 11) + box(-1.3, 11, 2.6, 7, 1), line_of(GOLD)), line=1.6, depth=2)
-    return lid + lining + heap + solid(box(-37, 4, 74, 36), color, planks, line=2) + bands + lock
+    bands = paired(solid(box(-38, 6, 9, 34, 2), GOLD, line=1.4, depth=2))
+    lip = solid(box(-41, 2, 82, 8, 3), GOLD, line=1.6, depth=2)
+    keyhole = path(disc(2.8, 0, 11) + box(-1.3, 11, 2.6, 7, 1), line_of(GOLD))
+    lock = solid(box(-8, 4, 16, 19, 5), GOLD, keyhole, line=1.6, depth=2)
+    return lid + lining + heap + solid(box(-37, 4, 74, 36), color, planks, line=2) + bands + lip + lock
 
 
 def coin_piles():

@@ -1,10 +1,9 @@
 """Objects that stand for an idea: the vocabulary of the room, ability and achievement icons."""
-from art.items import shapes
 from art.items.currency import COIN, heart, star
 from art.items.honours import crown
-from art.items.paint import (AMBER, BLUE, ICE, LEAF, LEMON, ONYX, PEARL, RUBY, SILVER, around, gleam, paired, shadow_of,
-                             solid, stroke, sunken, tube)
-from art.items.shapes import SHIELD, box, disc, polygon, turns
+from art.items.paint import (AMBER, BLUE, ICE, LEAF, LEMON, ONYX, PEARL, RUBY, SILVER, VIOLET, around, gleam, paired,
+                             shadow_of, solid, stroke, sunken, tube)
+from art.items.shapes import box, disc, oval, polygon
 from art.palette import CORAL, CREAM, FELT, INK, TEAL, WHITE, lighter
 from art.svg import path, placed
 
@@ -29,28 +28,34 @@ def arrow_up():
     return solid(outline, LEAF, line=5, depth=7)
 
 
-def tick():
-    return tube("M-26 2L-8 21L28-21", LEAF, 19, 4.5)
+def score():
+    bars = "".join(solid(box(left, top, 22, 41 - top), color, depth=3)
+                   for left, top, color in ((-39, 18, ICE), (-11, 5, BLUE), (17, -10, VIOLET)))
+    head = solid(polygon((10, -42), (38, -44), (28, -18), rounding=3), CORAL, line=2.4, depth=2)
+    return bars + tube("M-37-2L-16-23L-3-14L20-31", CORAL, 8, 2.4) + head
 
 
-def shield():
-    sheen = path("M0-50H-50V50H0Z", WHITE, fill_opacity=0.18)
-    return solid(SHIELD, SILVER, placed(0, -1, sunken(SHIELD, BLUE, sheen), scale=0.76), placed(0, -2, star(PEARL), scale=0.42))
+def robot():
+    ears = paired(solid(box(33, -4, 11, 24, 5), CORAL, depth=2))
+    aerial = tube("M0-24V-36", SILVER, 5) + solid(disc(6.5, 0, -38), CORAL, depth=2)
+    face = paired(path(oval(5, 7, 13, 2), ICE)) + stroke("M-7 15Q0 21 7 15", ICE, 3)
+    return ears + aerial + solid(box(-37, -25, 74, 64, 20), lighter(SILVER), sunken(box(-28, -15, 56, 42, 14), INK, face))
 
 
-def stopwatch():
-    button = solid(box(-10, -46, 20, 10), COIN, depth=2)
-    dial = sunken(disc(27), CREAM, path("M0 0V-30A30 30 0 0 1 26 15Z", lighter(TEAL, 0.45)))
-    hours = around(turns(4), stroke("M0-22v3", INK, 2.5))
-    hands = stroke("M0-15V0L13 8", INK, 4) + path(disc(4), CORAL)
-    return tube("M0-38V-26M25-23L30-28", COIN, 8) + button + placed(0, 7, solid(disc(36), CORAL, dial, hours, hands, depth=3))
+def scholar_cap():
+    cloth = shadow_of(BLUE, 0.2)
+    board = solid(polygon((0, -35), (46, -12), (0, 11), (-46, -12), rounding=4), BLUE)
+    tassel = tube("M0-13L34-5V14", COIN, 4, 1.6) + solid("M31 14H37L41 32H27Z", COIN, line=1.8, depth=2)
+    return solid("M-26-4V22C-18 36 18 36 26 22V-4Z", cloth) + board + tassel
 
 
-def bulb():
-    glass = solid("M-12 22C-12 10-27 4-27-13C-27-48 27-48 27-13C27 4 12 10 12 22Z", LEMON, gleam(-13, -22, 9, 4, -50),
-                  stroke("M-4 22L-9-5L0 1L9-5L4 22", AMBER, 2.6))
-    cap = solid(box(-13, 22, 26, 21, 8), SILVER, stroke("M-13 29H13M-13 35H13", shadow_of(SILVER), 2), depth=2)
-    return paired(tube("M36-14H43M32-34L37-39M32 7L37 11", COIN, 4, 1.6)) + cap + glass
+def fox():
+    fur = "#F5822E"
+    ear = solid("M8-24L35-43Q43-24 35-4Z", fur, path("M18-22L32-33Q35-23 32-13Z", INK))
+    cheek = path("M0 22C6 6 24 2 48 12V44H0Z", CREAM) + path(oval(4, 5.5, 16, 1), INK) + path(disc(1.6, 15, -1), WHITE)
+    muzzle = path(oval(5.5, 4, 0, 19), INK) + stroke("M-7 27Q-2 30 0 23Q2 30 7 27", INK, 1.8)
+    head = "M0-28C26-28 36-10 45 14C34 32 14 39 0 39C-14 39-34 32-45 14C-36-10-26-28 0-28Z"
+    return paired(ear) + solid(head, fur, paired(cheek), muzzle)
 
 
 def eye():
@@ -63,12 +68,6 @@ def swords():
                   path("M0-60H10V24H0Z", BLUE, fill_opacity=0.22), depth=1)
     hilt = tube("M0 24V43", RUBY, 8) + tube("M-15 23H15", COIN, 7) + solid(disc(6, 0, 47), COIN, depth=2)
     return paired(placed(0, 0, blade, hilt, angle=43))
-
-
-def calendar():
-    header = path(box(-40, -40, 80, 26, 0), CORAL)
-    return (solid(box(-38, -35, 76, 76, 10), CREAM, header, placed(0, 12, tick(), scale=0.62), edge=INK)
-            + paired(tube("M19-42V-28", SILVER, 7, 2.2)))
 
 
 def friends():
@@ -99,7 +98,8 @@ def flip():
 
 def mission():
     rings = (path(disc(radius), color) for radius, color in ((30, CREAM), (20, RUBY), (9, CREAM)))
-    flights = solid(polygon((24, -24), (27, -41), (34, -46), (35, -35), (46, -34), (41, -27), rounding=2), TEAL, line=2, depth=2)
+    vanes = polygon((24, -24), (27, -41), (34, -46), (35, -35), (46, -34), (41, -27), rounding=2)
+    flights = solid(vanes, TEAL, line=2, depth=2)
     return placed(-3, 3, solid(disc(40), RUBY, *rings)) + flights + tube("M-3 3L33-33", COIN, 5, 2)
 
 
@@ -115,5 +115,5 @@ def beginner_ticket():
     return ticket(ICE, star(PEARL))
 
 
-def high_ticket():
+def expert_ticket():
     return ticket(COIN, crown(LEMON))
