@@ -23,7 +23,7 @@ enum class Text : int {
     WinsDrawsLosses = 34, // wins, draws, losses
     AskQuit = 24,
     AskGetCoins = 2009,
-    AskGetDiamonds = 2006,
+    NeedDiamonds = 2006,
     NoHearts = 2016,
     BadLength = 2003,
 
@@ -34,7 +34,7 @@ enum class Text : int {
     ErrorNoCoins = 40,
     ErrorNoHearts = 48,
     ErrorInMatch = 42,
-    ErrorNoSuchPlayer = 59,
+    ErrorAlreadyFriends = 59,
     ErrorServerBusy = 2049,
 
     // Connection
@@ -103,9 +103,9 @@ enum class Text : int {
     SaveReplayPrice = 4141,
     SaveReplayNote = 4142,
     ReplaySaved = 2033,
-    ReplaySaveRefused = 2034,
+    ReplaySaveFull = 2034,
     ReplaySaveFailed = 2035,
-    ReplaySaveFull = 2036,
+    ReplayAlreadySaved = 2036,
 
     // Gift boxes
     GiftChance = 4010,
@@ -184,7 +184,7 @@ enum class Text : int {
     DuelPlayerBusy = 191,
     DuelDeclined = 192,
     DuelPlayerCannotPay = 193,
-    DuelAlreadyAsked = 196,
+    DuelUnavailable = 196,
     DuelUnanswered = 197,
     DuelExpired = 198,
     DuelPlayerOffline = 2047,
@@ -265,9 +265,9 @@ enum class Text : int {
     FriendInvite = 4024,
     FriendDecline = 4025,
     MinutesAgo = 212, // minutes
-    FriendListFull = 2050,
+    FriendGone = 2050,
     FriendAlreadyAsked = 2051,
-    FriendOtherListFull = 2055,
+    FriendListFull = 2055,
     FriendNotFound = 2054,  // nickname
     AskRemoveFriend = 2052, // nickname
     AskSendHeart = 2053,    // nickname
@@ -353,8 +353,8 @@ enum class Text : int {
     HighRoom = 207,
     BeginnerRoom = 208,
     AskWatch = 2029, // coins
-    WatchMatchOver = 2030,
-    WatchRoomFull = 2032,
+    WatchUnavailable = 2030,
+    WatchMatchOver = 2032,
 
     // Replay list
     ReplayListTitle = 4125,
