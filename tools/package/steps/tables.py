@@ -5,6 +5,7 @@ from job import SourceError, plain_file
 
 LANGUAGES = ("en", "kr", "jp")
 MANAGERS = ("rusty", "sage", "mochi", "bruno", "pip")
+NO_REWARD = -1
 SPEECH_BYTES = 1023  # the game reads no more for one manager in one situation
 
 
@@ -58,7 +59,7 @@ def title_rows(source, terms):
 
 def achievement_rows(source, terms):
     def complete(row):
-        columns = {"type1": -1, "num1": 0, **with_task(row, terms, "maxcnt")}
+        columns = {"type1": NO_REWARD, "num1": 0, **with_task(row, terms, "maxcnt")}
         rewards = [(columns["type0"], columns["num0"]), (columns["type1"], columns["num1"])]
         award = ", ".join(terms["rewards"][str(kind)].format(n=count) for kind, count in rewards if count)
         return {**columns, "award": award}
@@ -68,7 +69,8 @@ def achievement_rows(source, terms):
 
 def speech_rows(source, _terms):
     def lines(situation, manager):
-        text = situation.get(manager, situation.get("all", ""))
+        model = source["rows"][situation["like"]] if "like" in situation else situation
+        text = model.get(manager, model.get("all", ""))
         if len(text.encode()) > SPEECH_BYTES:
             raise ValueError(f"{manager} says too much in \"{situation['disc']}\"")
         return text
@@ -104,10 +106,11 @@ def load(path, language):
 
 def table_text(path, make_rows, terms, language):
     try:
-        rows = [filled({"index": position, **row}) for position, row in enumerate(make_rows(load(path, language), terms))]
+        rows = make_rows(load(path, language), terms)
+        lines = [json.dumps(filled({"index": at, **row}), ensure_ascii=False) for at, row in enumerate(rows)]
     except (KeyError, ValueError) as error:
         raise SourceError(f"{path} ({language}): {error!r}") from error
-    return "[\n" + ",\n".join(json.dumps(row, ensure_ascii=False) for row in rows) + "\n]\n"
+    return "[\n" + ",\n".join(lines) + "\n]\n"
 
 
 def jobs(assets):
