@@ -2,6 +2,7 @@
 
 A module of assets/art/ that has a function files() yields (name in the package, text) pairs. The text of a .png is SVG.
 """
+import functools
 import importlib
 import subprocess
 import sys
@@ -16,7 +17,7 @@ def file_job(name, content):
     return Job(name, svg, lambda target: subprocess.run(["rsvg-convert", "--output", target], input=svg, check=True))
 
 
-def jobs(assets):
+def draw_all(assets):
     for source in sorted((assets / "files").rglob("*")):
         if source.is_file():
             name = source.relative_to(assets / "files")
@@ -27,3 +28,9 @@ def jobs(assets):
         module = importlib.import_module(".".join(script.relative_to(assets).with_suffix("").parts))
         for name, content in getattr(module, "files", tuple)():
             yield file_job(name, content)
+
+
+@functools.cache
+def jobs(assets):
+    """Drawn once, though the layouts ask too."""
+    return list(draw_all(assets))
