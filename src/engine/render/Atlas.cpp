@@ -1,0 +1,129 @@
+#include "engine/render/Atlas.h"
+
+namespace {
+
+constexpr int kStripWidth = 4;
+
+constexpr int kFirstPageWidth = 4096;
+constexpr int kPageSide = 2048;
+constexpr int kGlyphStripHeight = 384;
+constexpr int kGlyphStripTop = kPageSide - kGlyphStripHeight;
+/// A picture with a longer side gets a page of its own.
+constexpr int kLargestShared = 1280;
+
+/// Filtering reads one pixel beyond a picture's edge, so each is framed with a copy of that edge.
+constexpr int kFrame = 1;
+
+Bitmap framed(const Bitmap& picture)
+{
+    Bitmap result(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
+    for (int y = 0; y < result.height; ++y) {
+        const Color* row = &picture.at(0, std::clamp(y - kFrame, 0, picture.height - 1));
+        result.at(0, y) = row[0];
+        std::copy_n(row, picture.width, &result.at(kFrame, y));
+        result.at(result.width - 1, y) = row[picture.width - 1];
+    }
+    return result;
+}
+
+Size sizeOf(const Bitmap& picture)
+{
+    return {static_cast<float>(picture.width), static_cast<float>(picture.height)};
+}
+
+std::optional<Texture> pack(const Bitmap& picture, AtlasPage& page, SkylinePacker& packer, int top = 0)
+{
+    std::optional<PixelPoint> at = packer.place(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
+    if (!at)
+        return std::nullopt;
+    at->y += top;
+    page.waiting.push_back({*at, framed(picture)});
+    return Texture{&page, {static_cast<float>(at->x + kFrame), static_cast<float>(at->y + kFrame)}, sizeOf(picture)};
+}
+
+} // namespace
+
+SkylinePacker::SkylinePacker(int width, int height) : m_height(height), m_skyline(width / kStripWidth) {}
+
+std::optional<PixelPoint> SkylinePacker::place(int width, int height)
+{
+    const int strips = (width + kStripWidth - 1) / kStripWidth;
+    std::optional<PixelPoint> best;
+    for (int first = 0; first + strips <= std::ssize(m_skyline); ++first) {
+        if (first > 0 && m_skyline[first] == m_skyline[first - 1])
+            continue; // No better than the start of this ledge.
+        const int top = *std::max_element(m_skyline.begin() + first, m_skyline.begin() + first + strips);
+        if (top + height <= m_height && (!best || top < best->y))
+            best = {first * kStripWidth, top};
+    }
+    if (best)
+        std::fill_n(m_skyline.begin() + best->x / kStripWidth, strips, best->y + height);
+    return best;
+}
+
+void SkylinePacker::clear()
+{
+    std::ranges::fill(m_skyline, 0);
+}
+
+Atlas& Atlas::shared()
+{
+    static Atlas atlas;
+    return atlas;
+}
+
+Texture Atlas::add(Bitmap picture)
+{
+    firstPage();
+    if (std::max(picture.width, picture.height) > kLargestShared) {
+        AtlasPage& page = addPage(picture.width, picture.height);
+        const Texture texture = {&page, {}, sizeOf(picture)};
+        page.waiting.push_back({{}, std::move(picture)});
+        return texture;
+    }
+
+    for (size_t index = 0;; ++index) {
+        if (index == m_sharedPages.size())
+            m_sharedPages.push_back({&addPage(kPageSide, kPageSide), {kPageSide, kPageSide}});
+        if (const auto texture = pack(picture, *m_sharedPages[index].page, m_sharedPages[index].packer))
+            return *texture;
+    }
+}
+
+std::optional<Texture> Atlas::addGlyph(const Bitmap& glyph)
+{
+    AtlasPage& page = firstPage();
+    return pack(glyph, page, *m_glyphStrip, kGlyphStripTop);
+}
+
+void Atlas::clearGlyphs()
+{
+    if (m_glyphStrip)
+        m_glyphStrip->clear();
+}
+
+const Texture& Atlas::white()
+{
+    firstPage();
+    return m_white;
+}
+
+void Atlas::clear()
+{
+    *this = {};
+}
+
+AtlasPage& Atlas::addPage(int width, int height)
+{
+    return *m_pages.emplace_back(std::make_unique<AtlasPage>(AtlasPage{m_pages.size(), width, height, {}}));
+}
+
+AtlasPage& Atlas::firstPage()
+{
+    if (m_pages.empty()) {
+        m_sharedPages.push_back({&addPage(kFirstPageWidth, kPageSide), {kFirstPageWidth, kGlyphStripTop}});
+        m_glyphStrip.emplace(kFirstPageWidth, kGlyphStripHeight);
+        m_white = add(Bitmap(2, 2, kWhite));
+    }
+    return *m_pages.front();
+}
