@@ -41,7 +41,8 @@ def files():
     for name, colors in SKIES.items():
         yield data_file(f"back/{name}", 4, 128, shaded(lambda paint: rect(0, 0, 4, 128, paint), *colors))
     yield data_file("back/discs", TILE, TILE, *discs())
-    yield data_file("back/fade", 4, 64, linear_gradient("fade", (0, WHITE, 1), (1, WHITE, 0)), rect(0, 0, 4, 64, "url(#fade)"))
+    yield data_file("back/fade", 4, 64, linear_gradient("fade", (0, WHITE, 1), (1, WHITE, 0)),
+                    rect(0, 0, 4, 64, "url(#fade)"))
     yield data_file("light/glow", 128, 128, glow(64))
     yield data_file("light/rays", 256, 256, *rays())
     yield data_file("light/beam", 64, 256, *beam())

@@ -1,9 +1,9 @@
 """The bitmap fonts. All digits of a font have one width, so a changing number does not jitter."""
 import dataclasses
 
-from art.palette import GOLD, INK, NIGHT, WHITE, lighter
+from art.palette import GOLD, NIGHT, PLUM, WHITE, lighter
 from art.svg import linear_gradient, sheet
-from art.ui.paint import AMBER, lettering
+from art.ui.paint import AMBER, VIOLET, lettering
 
 DIGITS = "0123456789"
 SIGN_WIDTHS = {" ": 0.3, "+": 0.66, "-": 0.48, ",": 0.3, ".": 0.3, "/": 0.5, "%": 0.96, ":": 0.34, "x": 0.62}
@@ -54,7 +54,7 @@ class Font:
 FONTS = (
     Font("score_font", 56, "#2E2848", "#07050F", WHITE),
     Font("score_fontb", 56, WHITE, "#E4DCF2", NIGHT),
-    Font("rank", 62, WHITE, "#FFEFC8", INK),
+    Font("rank", 62, VIOLET, PLUM, WHITE),
     Font("level", 32, WHITE, WHITE, NIGHT),
     Font("points", 36, lighter(GOLD, 0.7), GOLD, NIGHT),
     Font("result", 72, lighter(GOLD, 0.7), GOLD, "#4A2408"),

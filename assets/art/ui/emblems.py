@@ -15,7 +15,8 @@ def tinted(draw, color):
 
 
 def mail():
-    return (tinted(lambda paint: rect(10, 22, 76, 54, paint, 9), "#F6E4BE"), line("M14 72L40 47M82 72L56 47", "#D5BC8C", 2.5),
+    return (tinted(lambda paint: rect(10, 22, 76, 54, paint, 9), "#F6E4BE"),
+            line("M14 72L40 47M82 72L56 47", "#D5BC8C", 2.5),
             solid("M15 28H81L48 57Z", "#D5BC8C", 5), solid("M16 25H80L48 52Z", WHITE, 6),
             circle(48, 53, 11, BERRY), placed(40.2, 45.4, path(icons.HEART, CREAM), scale=0.65))
 

@@ -55,7 +55,8 @@ def board_outline(low, high, drop=0):
 def board_lines():
     for index in range(1, len(POSITION)):
         for start, end in (((index, 0), (index, 6)), ((0, index), (6, index))):
-            yield line("M{:.1f} {:.1f}L{:.1f} {:.1f}".format(*on_board(*start)[:2], *on_board(*end)[:2]), darker(FELT, 0.4), 2)
+            ends = (f"{x:.1f} {y:.1f}" for x, y, _ in (on_board(*start), on_board(*end)))
+            yield line("M" + "L".join(ends), darker(FELT, 0.4), 2)
 
 
 def board_stones():

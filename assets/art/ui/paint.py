@@ -75,13 +75,13 @@ def golden(draw):
 
 
 def sticker(*children, width=3, color=NIGHT):
-    """Puts an even dark outline round whatever is drawn, a little heavier below."""
+    """Puts an even dark outline round a small drawing, a little heavier below."""
     steps = (element("feGaussianBlur", stdDeviation=width * 0.6, **{"in": "SourceAlpha"}),
              element("feComponentTransfer", element("feFuncA", type="linear", slope=9, intercept=-0.4)),
              element("feOffset", dy=width / 3, result="spread"),
              element("feFlood", flood_color=darker(color, 0.2)),
              element("feComposite", in2="spread", operator="in"),
              element("feComposite", operator="over", **{"in": "SourceGraphic"}))
-    outline = element("filter", *steps, id="sticker", x="-25%", y="-25%", width="150%", height="150%",
+    outline = element("filter", *steps, id="sticker", filterUnits="userSpaceOnUse", x=-8, y=-8, width=160, height=160,
                       color_interpolation_filters="sRGB")
     return outline + group(*children, filter="url(#sticker)")

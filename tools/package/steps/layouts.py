@@ -3,7 +3,7 @@ import json
 import re
 
 from job import plain_file
-from layout.source import Kit, read
+from layout.source import Kit, blamed, read
 from layout.widgets import WidgetMaker
 from steps import pictures
 
@@ -16,14 +16,20 @@ def picture_size(job):
     return [round(float(re.search(rb'\s%s="([\d.]+)' % side, tag)[1])) for side in (b"width", b"height")]
 
 
+def package_files(assets):
+    return {job.name: picture_size(job) for job in pictures.jobs(assets)}
+
+
 def compile_layout(file, kit, files):
-    [draft] = kit.expand(read(file), {}, (f"layouts/{file.name}",))
+    origin = f"layouts/{file.name}"
+    with blamed(origin):
+        [draft] = kit.expand(read(file), {}, (origin,))
     return WidgetMaker(kit.colors, files).root(draft)
 
 
 def jobs(assets):
     kit = Kit(assets / "layouts")
-    files = {job.name: picture_size(job) for job in pictures.jobs(assets)}
+    files = package_files(assets)
     for file in sorted((assets / "layouts").glob("*.json")):
         if file.name != "theme.json":
             text = json.dumps(compile_layout(file, kit, files), ensure_ascii=False, separators=(",", ":"))
