@@ -1,11 +1,14 @@
 #include "app/Language.h"
 #include "app/Texts.h"
 #include "engine/core/Files.h"
+#include "engine/core/Utf8.h"
 #include "engine/script/LuaClass.h"
 #include "engine/script/LuaState.h"
+#include "engine/text/Font.h"
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 #include <regex>
 
@@ -53,6 +56,18 @@ std::map<int, std::string> conversionsByNumber(Language language)
     return table.texts;
 }
 
+std::string charactersWithoutGlyph(std::string_view text)
+{
+    std::string missing;
+    while (!text.empty()) {
+        const std::string_view before = text;
+        const char32_t character = Utf8::takeFirst(text);
+        if (character != U'\n' && (character == Utf8::kReplacement || !Font::hasGlyph(character)))
+            missing += before.substr(0, before.size() - text.size());
+    }
+    return missing;
+}
+
 } // namespace
 
 TEST(Languages, HaveTheSameTextsWithTheSameConversions)
@@ -76,4 +91,13 @@ TEST(Languages, LinkToPagesOfTheirOwn)
             EXPECT_TRUE(Files::read(address.substr(scheme.size()))) << address;
         }
     }
+}
+
+TEST(Languages, UseOnlyCharactersThatTheFontsHave)
+{
+    ASSERT_EQ(charactersWithoutGlyph("A가あ勝ก"), "ก");
+
+    for (const char* folder : {"table", "pages"})
+        for (const auto& file : std::filesystem::directory_iterator(Files::fullPath(folder)))
+            EXPECT_EQ(charactersWithoutGlyph(Files::readPath(file.path()).value()), "") << file.path();
 }
