@@ -1,0 +1,88 @@
+#pragma once
+
+#include "match/board/Stone.h"
+#include "protocol/Records.h"
+
+#include <initializer_list>
+#include <list>
+#include <vector>
+
+/// What a move has turned.
+struct BoardFlipInfo {
+    std::vector<Stone*> m_Flipped;  ///< Direction by direction, nearest first.
+    std::vector<Stone*> m_LineEnds; ///< The farthest of each direction.
+    int32_t m_nCount = 0;
+};
+
+/// The match in progress: its cells, its players and its rules. The grid exists from `Init` to `ClearStones`, and a
+/// `Stone` keeps its address for that long. Every operation is safe without a grid, and with any row, column or colour.
+class Board {
+public:
+    /// The match kind in which the opponent is a manager rather than a player.
+    static constexpr uint8_t kSinglePlay = 0;
+
+    /// A fresh, empty grid, with no turn and no mission.
+    void Init();
+    void ClearStones() { m_Stones.clear(); }
+    bool HasStones() const { return !m_Stones.empty(); }
+
+    /// Null outside the playing area.
+    Stone* GetStone(int row, int col);
+    /// The 64 cells of the playing area, column by column.
+    std::vector<Stone*> GetPlayingStones();
+    int CountStones(int color) const;
+    /// Takes the server's 64 bytes: column by column, the value in bits 0-2 and the jewel in bits 3-5.
+    void ReadCells(OxMemStream& payload);
+
+    // Players. A look-up gives null when there is no such player.
+    BoardUser& AddBoardUser(BoardUser user) { return m_Users.emplace_back(std::move(user)); }
+    void ClearBoardUser() { m_Users.clear(); }
+    BoardUser* GetMe();
+    BoardUser* GetEnemy();
+    BoardUser* FindBoardUser(int8_t color);
+
+    void SetCompleteMission(int8_t mission) { m_cCompleteMission = mission; }
+
+    // Rules (Rules.cpp)
+    static constexpr int8_t GetOtherType(int color)
+    {
+        return color == CellValue::kDark ? CellValue::kLight : CellValue::kDark;
+    }
+    /// With `apply` it turns the enclosed stones, and adds them to `info` if there is one. Placing the new stone is
+    /// left to the caller.
+    bool LegalMove(int row, int col, int color, bool apply = false, BoardFlipInfo* info = nullptr);
+    bool HasLegalMove(int color);
+    /// Appends the cell's column, and then its row, where one colour fills it.
+    bool IsCurrentEndLineFull(int row, int col, std::vector<Stone*>& out);
+
+    /// Chooses a move at the strength `m_cMatchKind`; false, with nothing written, when there is none (Computer.cpp).
+    bool Computer(int8_t color, int8_t& row, int8_t& col, bool apply = false, BoardFlipInfo* info = nullptr);
+
+    // The starting positions of the local modes (SetUps.cpp). Each also restarts the model's clocks.
+    void RefreshWithGuestPan();
+    /// The colour to move takes the place of the dark one.
+    void RefreshWithReplayInit();
+    void RefreshWithTutorialPanInit();
+    void RefreshWithTutorialPanA();
+    void RefreshWithTutorialPanB();
+    void RefreshWithTutorialPanC();
+
+    std::list<BoardUser> m_Users;
+    int8_t m_cTurn = kNoColor;
+    int8_t m_cMission = kNoMission;
+    int8_t m_cCompleteMission = kNoMission;
+    uint8_t m_cMatchKind = kSinglePlay;
+
+private:
+    static constexpr int kGridSize = kBoardSize + 2;
+
+    /// Wall for whatever lies outside the playing area.
+    int8_t GetValue(CellPos cell) const;
+    int CountEnclosed(CellPos from, CellPos step, int color) const;
+    void Flip(CellPos from, CellPos step, int count, BoardFlipInfo* info);
+    bool AppendIfFull(CellPos first, CellPos step, std::vector<Stone*>& out);
+    void LayOut(int8_t color, std::initializer_list<CellPos> own, std::initializer_list<CellPos> other);
+
+    /// Row by row, walls included.
+    std::vector<Stone> m_Stones;
+};

@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddAchievementsHandlers()
+{
+    Acknowledge({Answer::ReqDayArchivementFail, Answer::ReqAllArchivementFail});
+}

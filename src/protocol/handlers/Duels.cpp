@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddDuelsHandlers()
+{
+    Acknowledge({Answer::ReqDuelReplySucc});
+}

@@ -1,0 +1,7 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddFriendsHandlers()
+{
+    Acknowledge({Answer::ReqWiramFriendRankFail, Answer::ReqSendHeartToFriendFail, Answer::ReqFriendSucc,
+                 Answer::ReqFriendRecommandAndListFail, Answer::ReqFriendSearchFail});
+}

@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddMailboxHandlers()
+{
+    Acknowledge({Answer::ReqOpenKeepFail, Answer::ReqUseKeepFail, Answer::ReqUserKeepArrayFail});
+}

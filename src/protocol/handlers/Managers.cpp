@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddManagersHandlers()
+{
+    Acknowledge({Answer::ReqBuyCharFail, Answer::ReqChangeManagerFail});
+}

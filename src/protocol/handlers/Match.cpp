@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddMatchHandlers()
+{
+    Acknowledge({Answer::ReqMakeRoomSucc, Answer::ReqMakeRoomFail, Answer::ReqReverceFail, Answer::NoticeOverTime});
+}

@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddRankingsHandlers()
+{
+    Acknowledge({Answer::ReqMyLeagueRankByOffsetFail, Answer::ReqRegionChangeByDiamondFail, Answer::ReqLadderRankFail});
+}

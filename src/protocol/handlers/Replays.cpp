@@ -1,0 +1,3 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddReplaysHandlers() {}

@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddSettingsHandlers()
+{
+    Acknowledge({Answer::ReqChangeLangSucc, Answer::ReqChangeLangFail});
+}

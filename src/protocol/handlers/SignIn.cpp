@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddSignInHandlers()
+{
+    Acknowledge({Answer::ReqFirstSelectCharAndNickFail, Answer::ReqExistNickNameFail});
+}

@@ -1,0 +1,6 @@
+#include "protocol/GmClientSelect.h"
+
+void GmClientSelect::AddWatchingHandlers()
+{
+    Acknowledge({Answer::ReqLeaveObserverFail});
+}
