@@ -46,3 +46,19 @@ std::string_view Utf8::cut(std::string_view text, size_t bytes)
         --bytes;
     return text.substr(0, bytes);
 }
+
+std::string Utf8::encode(char32_t character)
+{
+    if (character < 0x80)
+        return {static_cast<char>(character)};
+
+    // Each continuation byte takes six bits, and leaves one bit less of room in the lead byte.
+    std::string bytes;
+    char32_t leadRoom = 0x3F;
+    do {
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (character & 0x3F)));
+        character >>= 6;
+        leadRoom >>= 1;
+    } while (character > leadRoom);
+    return static_cast<char>(~leadRoom << 1 | character) + bytes;
+}

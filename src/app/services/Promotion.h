@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// The two buttons of a promotion. What the server leaves out is empty.
+struct PromotionButtons {
+    std::string btn1_text;
+    std::string btn1_url;
+    std::string btn2_text;
+    std::string btn2_url;
+};
+
+/// Reads the promotion server's answer: a JSON array, perhaps with stray bytes after it. One of any other shape is
+/// logged, and gives none.
+std::optional<PromotionButtons> parsePromotion(std::string_view answer);
+
+/// Turns each "u" with four hexadecimal digits into its character; two in a row may be a surrogate pair.
+std::string unicodeDecode(std::string_view text);
