@@ -32,7 +32,7 @@ public final class HostActivity {
     static void openURL(String url) { note("openURL " + url); }
     static void openPageChangeURL(String url) { note("openPageChangeURL " + url); }
     static Object getJavaActivity() { return activity; }
-    void displayWebView(int x, int y, int width, int height) { note("display " + x + " " + y + " " + width + " " + height); }
+    void displayWebView(int x, int y, int w, int h) { note("display " + x + " " + y + " " + w + " " + h); }
     void updateURL(String url) { note("updateURL " + url); }
     void removeWebView() { note("removeWebView"); }
 

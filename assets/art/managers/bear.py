@@ -26,8 +26,8 @@ BODY = (limb("M-54,34 Q-88,38 -104,10", FUR, 28) + feet(FUR, x=36, length=28)
         + form(symmetric("M0,-14 C46,-14 68,14 74,52 C80,92 60,110 30,110 L0,110"), FUR, DUNGAREES, CHIN_SHADOW)
         + limb("M64,24 Q108,44 98,76", FUR, 26) + POT + paw(94, 82, FUR, angle=-80, scale=1.05))
 BEE = placed(114, -168, inked(oval(-3, -14, 6, 9), WHITE, 3), inked(oval(7, -13, 6, 8), WHITE, 3),
-             form(oval(0, 0, 16, 12), GOLD, line("M1,-12 V12 M10,-12 V12"), depth=4, width=3.5), circle(-8, -1, 2.2, OUTLINE),
-             angle=-14)
+             form(oval(0, 0, 16, 12), GOLD, line("M1,-12 V12 M10,-12 V12"), depth=4, width=3.5),
+             circle(-8, -1, 2.2, OUTLINE), angle=-14)
 
 BRUNO = Manager(fur=FUR, iris="#B5672E", backdrop="#7CCBF5", skull=SKULL, markings=ellipse(0, 44, 37, 32, MUZZLE),
                 ears=both(EAR) + SPROUT, front=NOSE, teeth="", hand=paw(0, 0, FUR, pads=MUZZLE), body=BODY,

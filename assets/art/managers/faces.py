@@ -31,8 +31,8 @@ def under_lid(eye, lid):
 
 
 def sleepy_eye(iris, side):
-    return (under_lid(placed(0, 0, open_eye(iris, side), scale=1.05), "M-30,-4 H30")
-            + line("M-20,-3 Q0,-7 21,-4 L25,-7", width=6))
+    return (under_lid(placed(0, 0, open_eye(iris, side), scale=1.05), "M-30,-4 Q0,-13 30,2")
+            + circle(-5.5 * side, 0, 4.5, WHITE) + line("M-19,-5 Q0,-13 21,-2 L25,-3", width=6))
 
 
 def angry_eye(iris, side):
@@ -93,7 +93,8 @@ def snarl(_):
 
 RAISED_BROW = "M-9,-33 Q1,-40 12,-34"
 WORRIED_BROW = "M-14,-28 Q-2,-18 15,-17"
-CHEEKS = both(ellipse(64, 35, 14, 9, BLUSH, opacity=0.45), line("M59,32 l-2,6 M66,32 l-2,6 M73,32 l-2,6", WHITE, 2, opacity=0.6))
+CHEEKS = both(ellipse(64, 35, 14, 9, BLUSH, opacity=0.45),
+              line("M59,32 l-2,6 M66,32 l-2,6 M73,32 l-2,6", WHITE, 2, opacity=0.6))
 
 
 def flush(color, opacity):

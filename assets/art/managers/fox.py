@@ -3,14 +3,15 @@ from art.managers.faces import Expression, open_eye, smirk
 from art.managers.manager import CHIN_SHADOW, TORSO, Manager
 from art.managers.shapes import OUTLINE, both, feet, form, inked, limb, line, paw, sparkle, stone, symmetric
 from art.palette import CREAM, GOLD, TEAL, WHITE, darker
-from art.svg import ellipse, path
+from art.svg import ellipse, path, placed
 
 FUR = "#FA8432"
 SOCKS = "#74403F"
 
 SKULL = symmetric("M0,-72 C44,-72 78,-52 86,-10 Q92,6 110,14 Q104,24 96,27 Q100,36 105,41 C80,66 42,80 0,80")
 MASK = path(symmetric("M0,20 C16,20 18,30 34,29 C56,28 72,8 120,6 L120,90 L0,90"), CREAM)
-BROWS = ellipse(-38, -27, 11, 6, CREAM, transform="rotate(12 -38 -27)") + ellipse(40, -33, 11, 6, CREAM, transform="rotate(-16 40 -33)")
+BROW = ellipse(0, 0, 11, 6, CREAM)
+BROWS = placed(-38, -27, BROW, angle=12) + placed(40, -33, BROW, angle=-16)
 EAR = form("M20,-62 C34,-100 60,-126 88,-136 C102,-100 98,-58 80,-24 Z", FUR,
            path("M44,-60 Q56,-92 79,-108 Q88,-76 76,-40 Z", CREAM),
            path("M40,-122 L64,-108 L72,-116 L82,-102 L88,-110 L104,-96 V-150 Z", SOCKS))

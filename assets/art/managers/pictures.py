@@ -5,7 +5,7 @@ from art.managers.cat import MOCHI
 from art.managers.fox import RUSTY
 from art.managers.owl import SAGE
 from art.managers.rabbit import PIP
-from art.managers.shapes import OUTLINE, form, inked, limb, line, oval, shaded, sparkle, sticker, within
+from art.managers.shapes import OUTLINE, both, form, inked, limb, line, oval, shaded, sparkle, sticker, within
 from art.palette import CORAL, CREAM, GOLD, NIGHT, WHITE, lighter
 from art.svg import ellipse, picture, placed
 
@@ -35,7 +35,8 @@ def wave(manager):
 
 def mirth(_):
     note = inked("M4,14 V-26 Q20,-24 24,-8 Q16,-14 11,-13 V16 A12,10 0 1 1 4,7 Z", GOLD)
-    return placed(104, -66, note, scale=1.15, angle=10) + sparkle(-112, -42, 18, GOLD, 4.5) + sparkle(-108, 66, 13, GOLD, 4.5)
+    sparkles = sparkle(-112, -42, 18, GOLD, 4.5) + sparkle(-108, 66, 13, GOLD, 4.5)
+    return placed(104, -66, note, scale=1.15, angle=10) + sparkles
 
 
 def exclamation(_):
@@ -44,8 +45,9 @@ def exclamation(_):
 
 
 def tears(_):
-    drop = form("M0,-22 C8,-8 15,0 15,8 A15,15 0 0 1 -15,8 C-15,0 -8,-8 0,-22 Z", faces.TEAR, line("M-7,6 v5", WHITE), depth=4)
-    return placed(112, -52, drop, scale=1.15) + placed(-112, 60, drop, angle=40, scale=0.8) + placed(112, 62, drop, angle=-40, scale=0.8)
+    drop = form("M0,-22 C8,-8 15,0 15,8 A15,15 0 0 1 -15,8 C-15,0 -8,-8 0,-22 Z", faces.TEAR, line("M-7,6 v5", WHITE),
+                depth=4)
+    return placed(112, -52, drop, scale=1.15) + both(placed(112, 62, drop, angle=-40, scale=0.8))
 
 
 def temper(_):

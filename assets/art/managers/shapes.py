@@ -60,7 +60,8 @@ def shaded(outline, top, bottom):
 def form(outline, color, *markings, depth=8, width=OUTLINE_WIDTH):
     """A rounded solid. The markings are cut at its edge and share its light; `depth` is the height of its shadow."""
     def crescent(shift, fill, opacity):
-        return path(f"{EVERYWHERE} {outline}", fill, fill_rule="evenodd", opacity=opacity, transform=f"translate(0 {shift})")
+        return path(f"{EVERYWHERE} {outline}", fill, fill_rule="evenodd", opacity=opacity,
+                    transform=f"translate(0 {shift})")
 
     return (shaded(outline, lighter(color, 0.14), darker(color, 0.03))
             + within(outline, *markings, crescent(-depth, SHADE, 0.16), crescent(2 + depth / 2, WHITE, 0.3))
@@ -91,7 +92,8 @@ def sparkle(x, y, size, color, width=3):
 
 
 def stone(x, y, radius, color):
-    gleam = ellipse(-radius * 0.3, -radius * 0.42, radius * 0.36, radius * 0.2, WHITE, opacity=0.7, transform="rotate(-16)")
+    gleam = ellipse(-radius * 0.3, -radius * 0.42, radius * 0.36, radius * 0.2, WHITE,
+                    opacity=0.7, transform="rotate(-16)")
     return placed(x, y, form(oval(0, 0, radius, radius), color, gleam, depth=5, width=4))
 
 

@@ -1,16 +1,13 @@
 #pragma once
 
+#include "protocol/model/GmClientModel.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
-/// The two buttons of a promotion. What the server leaves out is empty.
-struct PromotionButtons {
-    std::string btn1_text;
-    std::string btn1_url;
-    std::string btn2_text;
-    std::string btn2_url;
-};
+/// What the server leaves out is empty.
+using PromotionButtons = GmClientModel::SBrassikData;
 
 /// Reads the promotion server's answer: a JSON array, perhaps with stray bytes after it. One of any other shape is
 /// logged, and gives none.

@@ -35,6 +35,7 @@ UrlImageManager::UrlImageManager(Client client, const Deployment& deployment)
     : m_client(std::move(client)), m_promotionRoot("https://" + deployment.promotionHost + "/brassik/"),
       m_promotionKey(deployment.promotionKey)
 {
+    m_pInst = this;
 }
 
 UrlImageManager::~UrlImageManager()
