@@ -2,10 +2,6 @@
 
 namespace {
 
-/// More than the busiest screen needs, so that no frame has to grow them.
-constexpr size_t kReservedQuads = 8192;
-constexpr size_t kReservedBatches = 128;
-
 Rect boundsOf(const Canvas::Corners& corners)
 {
     const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});

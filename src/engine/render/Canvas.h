@@ -37,6 +37,10 @@ public:
 
     using Corners = std::array<Vec2, 4>;
 
+    /// More than the busiest screen needs, so that no frame has to grow the buffers.
+    static constexpr size_t kReservedQuads = 8192;
+    static constexpr size_t kReservedBatches = 128;
+
     /// Starts a frame that shows the whole design area, centred in a target of `pixels`.
     void begin(Size design, Size pixels);
 
