@@ -99,8 +99,8 @@ void GmLoginSelect::CLReqMakeAccountUnique()
 
 void GmLoginSelect::OnIoConnect()
 {
-    if (const std::optional<std::string> playerId = m_playerId ? m_playerId() : std::nullopt)
-        CLReqGPGLogin(*playerId);
+    if (const std::string playerId = m_playerId(); !playerId.empty())
+        CLReqGPGLogin(playerId);
     else
         CLReqLogin(UserDefaults::shared().getString(kAccountKey));
 }

@@ -3,13 +3,12 @@
 #include "protocol/GmSession.h"
 
 #include <functional>
-#include <optional>
 #include <string>
 
 class GmNetworkManager;
 
-/// The id of the player who is signed in to Play Games, or nothing. It may block.
-using PlayerIdSource = std::function<std::optional<std::string>()>;
+/// The id of the player who is signed in to Play Games, or an empty one. It may block.
+using PlayerIdSource = std::function<std::string()>;
 
 /// The connection to the login server, which names the account and the game server and is then closed.
 class GmLoginSelect final : public GmSession<GmLoginSelect, LoginRequest, LoginAnswer> {

@@ -2,6 +2,7 @@
 
 #include "app/services/GmLuaRegister.h"
 #include "engine/core/Clock.h"
+#include "platform/GPGSManager.h"
 #include "protocol/model/GmClientModel.h"
 
 namespace {
@@ -24,7 +25,14 @@ bool connectSession(OxSelect& session, const char* server, const std::string& ho
     return false;
 }
 
+std::string playGamesPlayerId()
+{
+    return GPGSManager::isSignedIn ? GPGSManager::FetchPlayerId() : std::string();
+}
+
 } // namespace
+
+GmNetworkManager::GmNetworkManager() : GmNetworkManager(playGamesPlayerId) {}
 
 GmNetworkManager::GmNetworkManager(PlayerIdSource playerId)
     : m_pLoginSelect(std::make_unique<GmLoginSelect>(*this, std::move(playerId))),

@@ -16,8 +16,9 @@ public:
 
     static inline GmNetworkManager* m_pInst = nullptr;
 
-    /// Without `playerId`, every sign-in uses the account key.
-    explicit GmNetworkManager(PlayerIdSource playerId = {});
+    /// Takes the player id from `GPGSManager`.
+    GmNetworkManager();
+    explicit GmNetworkManager(PlayerIdSource playerId);
     ~GmNetworkManager();
 
     /// Once a frame.

@@ -69,7 +69,7 @@ constexpr uint8_t kFailed = 3;
 constexpr uint8_t kNoCoins = 4;
 constexpr uint8_t kNoHearts = 5;
 constexpr uint8_t kInMatch = 6;
-constexpr uint8_t kNoSuchPlayer = 9;
+constexpr uint8_t kAlreadyFriends = 9;
 constexpr uint8_t kServerBusy = 17;
 
 } // namespace ErrorCode

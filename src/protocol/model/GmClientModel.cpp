@@ -31,7 +31,7 @@ std::optional<Text> textOfError(uint8_t code)
     case ErrorCode::kNoCoins: return Text::ErrorNoCoins;
     case ErrorCode::kNoHearts: return Text::ErrorNoHearts;
     case ErrorCode::kInMatch: return Text::ErrorInMatch;
-    case ErrorCode::kNoSuchPlayer: return Text::ErrorAlreadyFriends;
+    case ErrorCode::kAlreadyFriends: return Text::ErrorAlreadyFriends;
     case ErrorCode::kServerBusy: return Text::ErrorServerBusy;
     default: return std::nullopt;
     }
