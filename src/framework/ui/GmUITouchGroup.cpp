@@ -1,0 +1,51 @@
+#include "framework/ui/GmUITouchGroup.h"
+
+#include "framework/ui/GmActoinUtil.h"
+#include "framework/ui/UIJsonManager.h"
+
+bool TouchForwardingLayer::onTouchBegan(const Touch& touch)
+{
+    if (m_touchHandler)
+        m_touchHandler->TouchBegan(touch);
+    return true;
+}
+
+void TouchForwardingLayer::onTouchMoved(const Touch& touch)
+{
+    if (m_touchHandler)
+        m_touchHandler->TouchMoved(touch);
+}
+
+void TouchForwardingLayer::onTouchEnded(const Touch& touch)
+{
+    if (m_touchHandler)
+        m_touchHandler->TouchEnded(touch);
+}
+
+void TouchForwardingLayer::onTouchCancelled(const Touch& touch)
+{
+    if (m_touchHandler)
+        m_touchHandler->TouchCancelled(touch);
+}
+
+void GmUITouchGroup::TakeLayout(int tag, EJSON_UI layout, const char* rootName)
+{
+    setTag(tag);
+    m_pRoot = AttachLayout(*this, layout, rootName).active(false);
+}
+
+void GmUITouchGroup::PopIn() const
+{
+    GmActoinUtil::PopIn(find(m_pRoot, "box"));
+}
+
+void GmUITouchGroup::FadeIn() const
+{
+    m_pRoot.opacity(0).stopActions().run(sequence(delay(0.05f), fadeIn(0.1f)));
+}
+
+GmUITutoTouchGroup::GmUITutoTouchGroup()
+{
+    setTouchMode(TouchMode::OneByOne);
+    Node::setTouchEnabled(true);
+}
