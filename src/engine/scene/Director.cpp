@@ -3,6 +3,7 @@
 #include "engine/core/MainThread.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/text/Font.h"
 
 namespace {
 
@@ -67,9 +68,15 @@ void Director::runFrame(float dt)
 
 void Director::draw(Canvas& canvas, Size pixels)
 {
-    canvas.begin(m_view.designSize, pixels);
-    if (m_running)
-        m_running->visit(canvas, {canvas.designToPixels(), kWhite});
+    const auto record = [&] {
+        canvas.begin(m_view.designSize, pixels);
+        if (m_running)
+            m_running->visit(canvas, {canvas.designToPixels(), kWhite});
+    };
+    const int glyphs = Font::generation();
+    record();
+    if (Font::generation() != glyphs)
+        record(); // The glyph strip started afresh under the quads already recorded.
 }
 
 void Director::touchDown(Vec2 location)

@@ -111,7 +111,8 @@ void Label::draw(Canvas& canvas, const Brush& brush)
     block().draw(canvas, brush);
 }
 
-BitmapLabel::BitmapLabel(const BitmapLabel& original) : TextWidget(original), m_font(original.m_font)
+BitmapLabel::BitmapLabel(const BitmapLabel& original)
+    : TextWidget(original), m_font(original.m_font), m_area(original.m_area)
 {
     BitmapLabel::textChanged();
 }
@@ -122,6 +123,13 @@ BitmapLabel* BitmapLabel::create(std::string_view text, const std::string& fontF
     label->setFont(fontFile);
     label->setText(text);
     return label;
+}
+
+void BitmapLabel::setSize(Size area)
+{
+    m_area = area;
+    Node::setSize(area);
+    textChanged();
 }
 
 void BitmapLabel::setFont(const std::string& fontFile)
@@ -138,7 +146,7 @@ Sprite* BitmapLabel::letter(size_t index) const
 Sprite& BitmapLabel::spriteFor(size_t index)
 {
     if (index == m_sprites.size())
-        addChild(m_sprites.emplace_back(Sprite::create()));
+        addChild(m_sprites.emplace_back(Sprite::create()), -1);
     return static_cast<Sprite&>(*m_sprites[index]);
 }
 
@@ -164,7 +172,10 @@ void BitmapLabel::textChanged()
         pen += advance;
     }
 
+    const Size natural = {pen, m_font->lineHeight};
+    Node::setSize(m_area.value_or(natural));
     for (size_t index = 0; index < m_sprites.size(); ++index)
         m_sprites[index]->setVisible(index < m_letterCount);
-    setSize({pen, m_font->lineHeight});
+    for (Node* sprite : std::span(m_sprites).first(m_letterCount))
+        sprite->setPosition(sprite->position() + (size().corner() - natural.corner()) * anchor());
 }

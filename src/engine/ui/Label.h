@@ -64,7 +64,8 @@ private:
     bool m_stale = false;
 };
 
-/// One line in a bitmap font, with a sprite for each letter.
+/// One line in a bitmap font, with a sprite for each letter, behind any other children. It takes the size of its text
+/// until it is given one; then the text stands about the anchor.
 class BitmapLabel : public TextWidget {
 public:
     static constexpr const char* kKind = "digits";
@@ -73,6 +74,7 @@ public:
     BitmapLabel(const BitmapLabel& original);
     static BitmapLabel* create(std::string_view text, const std::string& fontFile);
 
+    void setSize(Size area) override;
     void setFont(const std::string& fontFile);
     /// The sprite of that letter, a child of the label; null beyond the text. A sprite stays when the text changes,
     /// with its scale and its actions.
@@ -86,6 +88,7 @@ private:
     Sprite& spriteFor(size_t index);
 
     const BitmapFont* m_font = nullptr;
+    std::optional<Size> m_area;
     std::vector<Ref<Node>> m_sprites;
     size_t m_letterCount = 0;
 };
