@@ -1,6 +1,7 @@
 #include "engine/text/TextBlock.h"
 
 #include "engine/core/Utf8.h"
+#include "engine/text/LineBreaks.h"
 
 #include <limits>
 #include <string>
@@ -17,9 +18,6 @@ constexpr int kLargestPixelSize = 300;
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
 
 constexpr char32_t kEllipsis = U'…';
-constexpr std::u32string_view kNeverFirst =
-    U"、。，．・：；？！ー～…）」』】ぁぃぅぇぉっゃゅょァィゥェォッャュョ.,!?):%";
-constexpr std::u32string_view kNeverLast = U"（「『【(";
 
 using Line = std::u32string_view;
 
@@ -41,20 +39,6 @@ float widthOf(Line line)
     for (const char32_t character : line)
         width += Font::advance(character);
     return width;
-}
-
-bool breaksAnywhere(char32_t character)
-{
-    return (character >= 0x3000 && character <= 0x30FF) || (character >= 0x3400 && character <= 0x9FFF) ||
-           (character >= 0xFF00 && character <= 0xFFEF);
-}
-
-bool mayBreakBetween(char32_t before, char32_t after)
-{
-    if (before == U' ' || after == U' ')
-        return true;
-    return (breaksAnywhere(before) || breaksAnywhere(after)) && kNeverFirst.find(after) == Line::npos &&
-           kNeverLast.find(before) == Line::npos;
 }
 
 struct Paragraphs {
