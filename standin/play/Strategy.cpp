@@ -12,6 +12,8 @@ constexpr int kEdgeWorth = 3;
 constexpr int kRiskWorth = -12;
 constexpr int kMoveWorth = 2;
 constexpr int kWinWorth = 1000;
+/// With so few cells left, every ending can be looked at.
+constexpr int kSolvedCells = 8;
 constexpr int kUnbeatable = 1'000'000;
 
 struct Corner {
@@ -41,12 +43,12 @@ struct Style {
 Style styleOf(Skill skill)
 {
     switch (skill) {
-    case Skill::Yielding: return {4, 1, -1};
-    case Skill::Novice: return {1, 30, 1};
-    case Skill::Casual: return {2, 18, 1};
+    case Skill::Yielding: return {3, 2, -1};
+    case Skill::Novice: return {1, 70, 1};
+    case Skill::Casual: return {2, 36, 1};
     case Skill::Seasoned: break;
     }
-    return {3, 8, 1};
+    return {3, 12, 1};
 }
 
 int holdings(const Position& position, Colour colour)
@@ -64,7 +66,9 @@ int estimate(const Position& position, Colour colour, int aim)
 {
     const Colour other = opposite(colour);
     const int freedom = std::popcount(position.legalMoves(colour)) - std::popcount(position.legalMoves(other));
-    return aim * (holdings(position, colour) - holdings(position, other)) + kMoveWorth * freedom;
+    // Many stones are no help towards a win until the end, but few are a fair way to a loss.
+    const int lead = aim < 0 ? position.count(colour) - position.count(other) : 0;
+    return aim * (holdings(position, colour) - holdings(position, other) + lead) + kMoveWorth * freedom;
 }
 
 /// What playing `cell` is worth to `mover`, when both sides share the style.
@@ -87,7 +91,9 @@ int worthOf(Position position, Colour mover, Cell cell, Style style)
 
 Cell chooseMove(const Position& position, Colour mover, Skill skill, Dice& dice)
 {
-    const Style style = styleOf(skill);
+    Style style = styleOf(skill);
+    if (skill == Skill::Yielding && std::popcount(position.empty()) <= kSolvedCells)
+        style.depth = kSolvedCells;
     Cell choice = 0;
     int best = -kUnbeatable;
     for (Cells moves = position.legalMoves(mover); moves != 0;) {

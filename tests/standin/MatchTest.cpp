@@ -214,6 +214,44 @@ TEST(StandinMatch, OnlyALegalMoveInTimeCountsAndTheClockMovesForTheRest)
     EXPECT_THAT(dark->drain(), ElementsAre(Tell::Moved, Tell::Turn));
 }
 
+/// Lets the clock play a whole match, checks the notice after each move, and counts the corners and the passes.
+void followTurns(Stage& stage, Player& player, int& corners, int& passes)
+{
+    enter(player, kSingle);
+    stage.pass(7);
+    player->drain();
+    Position position;
+    for (Colour mover = Dark;;) {
+        stage.leap(30);
+        Received moved = player->take(Tell::Moved);
+        ASSERT_EQ(moved.i8(), mover);
+        const int row = moved.i8();
+        const Cell cell = cellAt(row, moved.i8());
+        position.play(mover, cell);
+        const auto next = position.nextAfter(mover);
+        if (!next)
+            return;
+        const bool corner = (only(cell) & kCorners) != 0;
+        Received turn = player->take(next == mover ? Tell::TurnAgain : Tell::Turn);
+        EXPECT_EQ(turn.i8(), *next);
+        EXPECT_EQ(turn.f32(), corner ? 22 : 15);
+        corners += corner;
+        passes += std::exchange(mover, *next) == *next;
+    }
+}
+
+TEST(StandinMatch, EveryMoveIsFollowedByTheRightTurnWhichIsLongerAfterACorner)
+{
+    Stage stage;
+    Player ada(stage, "Ada");
+    int corners = 0;
+    int passes = 0;
+    for (int match = 0; match < 20 && passes == 0; ++match)
+        followTurns(stage, ada, corners, passes);
+    EXPECT_GT(corners, 0);
+    EXPECT_GT(passes, 0);
+}
+
 TEST(StandinMatch, APlayerReEntersWhileTheMatchRunsAndIsPaidWhenItHasEnded)
 {
     Stage stage;

@@ -49,9 +49,9 @@ TEST(StandinRules, TheMoveTreeHasThePublishedSize)
 
 TEST(StandinRules, ResidentsBeatChanceUnlessTheyYield)
 {
-    EXPECT_GT(winsOf(Skill::Novice, 20), 13);
+    EXPECT_GT(winsOf(Skill::Novice, 100), 75);
     EXPECT_GT(winsOf(Skill::Seasoned, 20), 17);
-    EXPECT_LT(winsOf(Skill::Yielding, 10), 2);
+    EXPECT_LT(winsOf(Skill::Yielding, 20), 1);
 }
 
 } // namespace
