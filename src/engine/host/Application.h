@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/render/Display.h"
-
 /// What the engine calls of a game. Constructing it opens the user defaults, so the data folder is set before; its
 /// destruction leaves the engine as it was before the launch.
 class Application {
@@ -15,5 +13,4 @@ public:
     virtual bool applicationDidFinishLaunching() = 0;
     virtual void applicationDidEnterBackground() = 0;
     virtual void applicationWillEnterForeground() = 0;
-    virtual SurfaceFormat surfaceFormat() const = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 
+#include <netinet/in.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -34,6 +35,7 @@ bool OxSelect::BeginTcp(const std::string& host, uint16_t port)
         return false;
     }
 
+    m_packetsWritten = m_packetsRead = 0;
     OnIoConnect();
     m_connected = m_running = true;
     m_thread = std::thread(&OxSelect::SelectThreadCallback, this, m_session.GetSocket());
@@ -62,13 +64,16 @@ void OxSelect::End()
 
 bool OxSelect::WritePacket(uint32_t protocol, std::span<const uint8_t> payload)
 {
-    return m_session.WritePacket(protocol, payload);
+    const bool written = m_session.WritePacket(protocol, payload);
+    m_packetsWritten += written;
+    return written;
 }
 
 bool OxSelect::ReadPacket(OxPacket& packet)
 {
     const bool broken = m_broken; // Before the pop, so that an empty ring then means that nothing more will come.
     if (m_received.Pop(packet)) {
+        ++m_packetsRead;
         WakeSelectThread();
         return true;
     }
@@ -77,6 +82,14 @@ bool OxSelect::ReadPacket(OxPacket& packet)
         End();
     }
     return false;
+}
+
+OxSelect::Progress OxSelect::GetProgress()
+{
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    getsockname(m_session.GetSocket(), reinterpret_cast<sockaddr*>(&local), &length);
+    return {ntohs(local.sin_port), m_packetsWritten, m_packetsRead, m_broken || !m_received.IsEmpty()};
 }
 
 void OxSelect::AddWaitProtocal(uint16_t id)

@@ -34,6 +34,17 @@ public:
     /// Takes the oldest packet. When none is left of a broken connection, it calls `OnIoDisconnect` and then `End`.
     bool ReadPacket(OxPacket& packet);
 
+    /// Of the present connection.
+    struct Progress {
+        uint16_t localPort;
+        uint32_t packetsWritten;
+        uint32_t packetsRead;
+        /// `ReadPacket` has a packet, or a break, to report.
+        bool hasNews;
+    };
+
+    Progress GetProgress();
+
     void AddWaitProtocal(uint16_t id);
     void RemoveWaitProtocal(uint16_t id);
     bool IsExistPacketWait() const { return !m_awaited.empty(); }
@@ -69,6 +80,8 @@ private:
     std::mutex m_roomMutex;
     std::condition_variable m_room;
 
+    uint32_t m_packetsWritten = 0;
+    uint32_t m_packetsRead = 0;
     std::vector<uint16_t> m_awaited;
     OxPacketEvtCallback* m_waitCallback = nullptr;
 };

@@ -1,0 +1,20 @@
+#include "match/screen/GmHudlayer.h"
+
+bool GmHudlayer::init()
+{
+    setTouchEnabled(true);
+    Publish();
+    return Layer::init();
+}
+
+void GmHudlayer::onExit()
+{
+    HideMessageBox();
+    Withdraw();
+    Layer::onExit();
+}
+
+void GmHudlayer::HideMessageBox()
+{
+    m_pMsgBox.with(&MessageBox::Hide);
+}
