@@ -151,7 +151,7 @@ struct Color {
 constexpr uint8_t kOpaque = 255;
 constexpr Color kWhite = {255, 255, 255};
 constexpr Color kBlack = {0, 0, 0};
-constexpr Color kNoColor = {0, 0, 0, 0};
+constexpr Color kTransparent = {0, 0, 0, 0};
 
 /// The product of two channels, each standing for 0 to 1.
 constexpr uint8_t modulate(uint8_t a, uint8_t b)

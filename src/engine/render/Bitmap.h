@@ -14,7 +14,7 @@ struct Bitmap {
     std::vector<Color> pixels;
 
     Bitmap() = default;
-    Bitmap(int columns, int rows, Color fill = kNoColor);
+    Bitmap(int columns, int rows, Color fill = kTransparent);
 
     /// From the bytes of a picture file. A failure is recorded as a problem of `name`. Safe from any thread.
     static std::optional<Bitmap> decode(const std::string& name, std::string_view file);

@@ -57,9 +57,9 @@ private:
     TextStyle m_style;
     std::optional<Size> m_area;
     bool m_autoSize = false;
-    Color m_shadowColor = kNoColor;
+    Color m_shadowColor = kTransparent;
     Vec2 m_shadowOffset;
-    Color m_outlineColor = kNoColor;
+    Color m_outlineColor = kTransparent;
     TextBlock m_block;
     bool m_stale = false;
 };

@@ -63,7 +63,7 @@ void readPlacement(Json json, Widget& widget)
 void readLook(Json json, Widget& widget)
 {
     widget.setSkin(readSkin(json));
-    widget.setFill(readColor(json["fill"], kNoColor));
+    widget.setFill(readColor(json["fill"], kTransparent));
     widget.setColor(readColor(json["color"]));
     widget.setOpacity(static_cast<uint8_t>(json["opacity"].asInt(readColor(json["color"]).a)));
     widget.setVisible(json["visible"].asBool(true));
@@ -93,8 +93,8 @@ Widget* readLabel(Json json, const std::string& text)
         .valign = readVerticalAlign(json["valign"]),
         .wrap = json["wrap"].asBool(true),
     });
-    label->setShadow(readColor(json["shadow"], kNoColor));
-    label->setOutline(readColor(json["outline"].at(0), kNoColor), json["outline"].at(1).asFloat());
+    label->setShadow(readColor(json["shadow"], kTransparent));
+    label->setOutline(readColor(json["outline"].at(0), kTransparent), json["outline"].at(1).asFloat());
     label->setText(text);
     return label;
 }

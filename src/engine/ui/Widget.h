@@ -77,7 +77,7 @@ private:
     bool takesTouches() const;
 
     Skin m_skin;
-    Color m_fill = kNoColor;
+    Color m_fill = kTransparent;
     bool m_bright = true;
     bool m_enabled = true;
     bool m_swallowsTouches = true;

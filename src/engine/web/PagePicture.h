@@ -21,7 +21,7 @@ struct PagePicture {
     };
 
     Size size;
-    Color background = kNoColor;
+    Color background = kTransparent;
     std::vector<Mark> marks;
     std::vector<Link> links;
     std::string text;
