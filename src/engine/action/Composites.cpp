@@ -31,6 +31,15 @@ public:
         return ends;
     }
 
+    /// Beyond its end, without ending it.
+    void overshoot(Node& target, double seconds)
+    {
+        if (m_state == State::Waiting)
+            seek(target, 0);
+        if (m_state == State::Running)
+            m_action->seek(seconds);
+    }
+
     void stop()
     {
         if (m_state != State::Running)
@@ -91,7 +100,10 @@ public:
     void seek(double seconds) override
     {
         for (Inner& part : m_members)
-            part.seek(target(), seconds);
+            if (seconds > duration() && part.duration() == duration())
+                part.overshoot(target(), seconds); // An ease will bring it back.
+            else
+                part.seek(target(), seconds);
     }
 };
 

@@ -35,6 +35,8 @@ public:
 
     /// `claimant` is the frontmost node inside the view that claimed the touch; it may be the view itself.
     virtual void pressed(const Touch& touch, Node& claimant) = 0;
+    /// The touch has moved it, or has caught it in full flight and so is a drag from the start.
+    virtual bool touchScrolled() const { return false; }
     virtual void dragged(const Touch& touch) = 0;
     virtual void released(const Touch& touch) = 0;
     virtual void abandoned() = 0;

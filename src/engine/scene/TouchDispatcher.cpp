@@ -35,6 +35,11 @@ void TouchDispatcher::press(Node& scene, Vec2 location)
     collectTouchable(scene, candidates);
     std::stable_partition(candidates.begin(), candidates.end(), takesItsTurn);
     offer(candidates);
+
+    const auto caught =
+        std::ranges::find_if(m_scrollers, [](Node* view) { return view->asScroller()->touchScrolled(); });
+    if (caught != m_scrollers.end())
+        beginDrag(*caught);
 }
 
 void TouchDispatcher::offer(const std::vector<Ref<Node>>& candidates)
@@ -67,7 +72,7 @@ void TouchDispatcher::move(Vec2 location)
 {
     m_touch.previous = std::exchange(m_touch.location, location);
     if (!m_dragging && !m_scrollers.empty() && (location - m_touch.start).length() > kTapSlop)
-        beginDrag();
+        beginDrag(&scrollerAlongDrag());
 
     if (!m_dragging)
         tellClaimants(TouchPhase::Moved);
@@ -75,13 +80,16 @@ void TouchDispatcher::move(Vec2 location)
         view->asScroller()->dragged(m_touch);
 }
 
-void TouchDispatcher::beginDrag()
+Node& TouchDispatcher::scrollerAlongDrag() const
 {
     const Vec2 way = m_touch.location - m_touch.start;
     const Axis axis = std::abs(way.x) >= std::abs(way.y) ? Axis::Horizontal : Axis::Vertical;
     const auto along = std::ranges::find(m_scrollers, axis, [](Node* view) { return view->asScroller()->axis(); });
-    const Ref<Node> taker = along != m_scrollers.end() ? *along : m_scrollers.front();
+    return along != m_scrollers.end() ? **along : *m_scrollers.front();
+}
 
+void TouchDispatcher::beginDrag(Ref<Node> taker)
+{
     m_dragging = true;
     m_touch.previous = m_touch.start; // The view catches up with the finger.
     for (Node* view : std::exchange(m_scrollers, {taker}))

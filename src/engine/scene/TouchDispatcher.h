@@ -15,7 +15,8 @@ public:
 private:
     void offer(const std::vector<Ref<Node>>& candidates);
     void alertScrollers(Node& claimant);
-    void beginDrag();
+    Node& scrollerAlongDrag() const;
+    void beginDrag(Ref<Node> taker);
     void tellClaimants(TouchPhase phase);
 
     Touch m_touch;

@@ -13,6 +13,12 @@ void ListView::setAxis(Axis axis)
     layOutItems();
 }
 
+void ListView::setSize(Size size)
+{
+    ScrollView::setSize(size);
+    layOutItems();
+}
+
 void ListView::setSpacing(float gap, float padding)
 {
     m_gap = gap;

@@ -21,6 +21,7 @@ public:
     Node& childHolder() override { return *this; }
 
     void setAxis(Axis axis) override;
+    void setSize(Size size) override;
     /// `padding` comes before the first item and after the last.
     void setSpacing(float gap, float padding);
 

@@ -40,6 +40,7 @@ public:
     Scroller* asScroller() override { return this; }
 
     void pressed(const Touch& touch, Node& claimant) override;
+    bool touchScrolled() const override { return m_touchScrolled; }
     void dragged(const Touch& touch) override;
     void released(const Touch& touch) override;
     void abandoned() override;
@@ -53,8 +54,6 @@ protected:
     float lengthOf(Size size) const { return m_axis == Axis::Vertical ? size.height : size.width; }
     float viewLength() const { return lengthOf(size()); }
     float cullingMargin() const { return lengthOf(m_cullingMargin); }
-    /// The touch has moved the content, or caught it in full flight.
-    bool touchScrolled() const { return m_touchScrolled; }
 
     /// The content's children that are near enough to the view to be visited.
     virtual std::span<const Ref<Node>> contentInView() const;

@@ -87,6 +87,6 @@ void WebView::tapped()
 {
     const std::string link =
         m_sheet->picture.linkAt(m_sheet->toLocal(touch().location) - Vec2{0, m_sheet->size().height});
-    if (!link.empty() && !touchScrolled())
+    if (!link.empty())
         loadUrl(link);
 }
