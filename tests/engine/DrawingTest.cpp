@@ -59,9 +59,10 @@ using TextureCacheThreadedTest = DrawingTest;
 
 TEST_F(DrawingTest, OpacityCascadesThroughWidgetsButAFillsAlphaAndColourDoNot)
 {
-    patch({0, 0, 10, 10}, kRed, patch({0, 0, 20, 20}, kNoColor).opacity(128));
+    patch({0, 0, 10, 10}, kRed, patch({0, 0, 20, 20}, kTransparent).opacity(128));
     patch({0, 0, 10, 10}, kWhite, patch({100, 0, 20, 20}, kWhite.withAlpha(64)).color(kBlue));
-    patch({0, 0, 10, 10}, kWhite, patch({200, 0, 20, 20}, kNoColor).color(kBlue).with(&Node::setCascadeColor, true));
+    patch({0, 0, 10, 10}, kWhite,
+          patch({200, 0, 20, 20}, kTransparent).color(kBlue).with(&Node::setCascadeColor, true));
 
     EXPECT_THAT(at(5, 5), IsAbout(Color{128, 0, 0}));
     EXPECT_THAT(at(115, 15), IsAbout(Color{0, 0, 64}));
@@ -74,8 +75,8 @@ TEST_F(DrawingTest, LightAddsNegativeZGoesBehindAndClipsNest)
     patch({0, 0, 20, 20}, kRed);
     patch({0, 0, 10, 10}, kGreen).opacity(128).with(&Node::setAdditive, true);
     patch({0, 0, 30, 30}, kGreen, patch({100, 0, 20, 20}, kRed)).zOrder(-1);
-    const auto outer = patch({200, 0, 50, 50}, kNoColor).with(&Node::setClipping, true);
-    patch({-99, -99, 999, 999}, kBlue, patch({25, 25, 50, 50}, kNoColor, outer).with(&Node::setClipping, true));
+    const auto outer = patch({200, 0, 50, 50}, kTransparent).with(&Node::setClipping, true);
+    patch({-99, -99, 999, 999}, kBlue, patch({25, 25, 50, 50}, kTransparent, outer).with(&Node::setClipping, true));
     patch({300, 0, 10, 10}, kWhite);
 
     EXPECT_THAT(at(5, 5), IsAbout(Color{255, 128, 0}));
