@@ -172,7 +172,7 @@ TEST(Board, NothingOutsideTheGridIsTouched)
         EXPECT_FALSE(board.LegalMove(place, 4, kDark, true) || board.LegalMove(4, place, kDark, true));
         EXPECT_FALSE(board.IsCurrentEndLineFull(place, place, line));
     }
-    EXPECT_FALSE(board.HasLegalMove(kEmpty) || board.HasLegalMove(kTransparent));
+    EXPECT_FALSE(board.HasLegalMove(kEmpty) || board.HasLegalMove(kNoColor));
 
     board.ClearStones();
     const std::vector<uint8_t> bytes(64);

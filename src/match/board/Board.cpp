@@ -30,7 +30,7 @@ void Board::Init()
             stone.m_cType = CellPos{row, col}.IsOnBoard() ? CellValue::kEmpty : CellValue::kWall;
         }
     }
-    m_cTurn = kTransparent;
+    m_cTurn = kNoColor;
     m_cMission = m_cCompleteMission = kNoMission;
 }
 

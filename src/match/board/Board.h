@@ -68,7 +68,7 @@ public:
     void RefreshWithTutorialPanC();
 
     std::list<BoardUser> m_Users;
-    int8_t m_cTurn = kTransparent;
+    int8_t m_cTurn = kNoColor;
     int8_t m_cMission = kNoMission;
     int8_t m_cCompleteMission = kNoMission;
     uint8_t m_cMatchKind = kSinglePlay;

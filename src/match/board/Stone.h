@@ -12,7 +12,7 @@ constexpr int8_t kWall = 3;
 
 } // namespace CellValue
 
-constexpr int8_t kTransparent = -1;
+constexpr int8_t kNoColor = -1;
 constexpr int8_t kNoJewel = 0;
 /// Rows and columns of the playing area run from 1 to this; 0 and the one after it are wall.
 constexpr int kBoardSize = 8;
