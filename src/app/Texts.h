@@ -111,6 +111,7 @@ enum class Text : int {
     GiftChance = 4010,
     GiftChoose = 4011,
     GiftCongratulations = 4095,
+    GiftUnnamed = 5413,
 
     // The lobby's top bar, ticker and awards
     LevelBonus = 173,         // level (double)
