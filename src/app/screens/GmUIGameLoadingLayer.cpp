@@ -1,23 +1,107 @@
 #include "app/screens/GmUIGameLoadingLayer.h"
 
+#include "app/Captions.h"
 #include "app/GmApplication.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "framework/text/Format.h"
+#include "framework/ui/UIJsonManager.h"
 #include "lobby/popups/GmUINetworkOut.h"
-#include "protocol/GmNetworkManager.h"
+#include "lobby/popups/GmUIWebPop.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+/// Seconds.
+struct Twinkle {
+    float quarterTurn;
+    float fadeIn;
+    float fadeOut;
+};
+
+constexpr Twinkle kTwinkles[] = {{1.2f, 0.2f, 0.6f}, {1.5f, 0.1f, 0.3f}, {0.8f, 0.3f, 0.2f}, {1.0f, 0.5f, 0.5f}};
+constexpr float kSwings[] = {45, -45, 45, -45};
+constexpr int kFlyerCount = 4;
+constexpr int kShortestFlight = 1500;
+constexpr int kFlightSpread = 600;
+
+void startLights(const Node* root)
+{
+    for (int n = 0; const Twinkle& twinkle : kTwinkles)
+        find(root, format("text_light%d", n++))
+            .run(forever(rotateBy(twinkle.quarterTurn, 90)))
+            .run(forever(fadeIn(twinkle.fadeIn), fadeOut(twinkle.fadeOut)));
+    for (int n = 0; const float degrees : kSwings)
+        find(root, format("m_light%d", n++)).run(forever(rotateBy(1, degrees), rotateBy(1, -degrees)));
+}
+
+/// Each crosses the screen once, along a diagonal that its rotation chooses.
+void startFlyers(const Node* root)
+{
+    for (int n = 0; n < kFlyerCount; ++n) {
+        const Handle<Node> flyer = findIfPresent(root, format("glenhart_%d", n));
+        if (!flyer)
+            continue;
+        const float heading = -std::cos(flyer->rotation() * std::numbers::pi_v<float> / 180);
+        const float reach = heading * static_cast<float>(kShortestFlight + Random::below(kFlightSpread));
+        flyer.run(sequence(moveBy(2, {reach, reach}), place(flyer.position())));
+    }
+}
+
+} // namespace
 
 bool GmUIGameLoadingLayer::init()
 {
     setKeyEnabled(true);
     Publish();
     GmApplication::m_pInst->CreateLoadingServices();
+    OnLoadLoadingJson();
+    SetLoadState(ELoadSequenceType::Start);
+    scheduleUpdate();
     return ColorLayer::init();
+}
+
+void GmUIGameLoadingLayer::OnLoadLoadingJson()
+{
+    addChild(m_uiHolder = Layer::create());
+    m_pWidget = UIJsonManager::m_pInst->ReadLayout("loding");
+    if (!m_pWidget)
+        return logLine("loding.ExportJson not exist");
+
+    ShowLanguageChild(find(m_pWidget, "title"));
+    m_uiHolder.add(m_pWidget);
+    SetLoadingStr(kBlank);
+    startLights(m_pWidget);
+    Random::seedFromClock();
+    startFlyers(m_pWidget);
 }
 
 void GmUIGameLoadingLayer::onExit()
 {
+    ShowNickCharSelectPopup(false);
     ShowOutNetwork(false, true);
+    RemoveWebView();
     Withdraw();
     HideMessageBox();
     ColorLayer::onExit();
+}
+
+void GmUIGameLoadingLayer::onKeyReleased(Key key)
+{
+    ColorLayer::onKeyReleased(key);
+}
+
+void GmUIGameLoadingLayer::SetLoadingStr(const std::string& text)
+{
+    find(m_pWidget, "list_loding").visible(text != kBlank);
+    find<Label>(m_pWidget, "loadingdisc").text(text);
+}
+
+void GmUIGameLoadingLayer::InitOutNetwork()
+{
+    GmUINetworkOut::AddTo(*this);
 }
 
 void GmUIGameLoadingLayer::ShowOutNetwork(bool show, bool remove)
@@ -25,21 +109,24 @@ void GmUIGameLoadingLayer::ShowOutNetwork(bool show, bool remove)
     GmUINetworkOut::ShowOn(*this, show, remove);
 }
 
-void GmUIGameLoadingLayer::ReqLoginServerConnect()
+void GmUIGameLoadingLayer::ShowServerOut(bool show)
 {
-    logLine("%s", "ReqLoginServerConnect");
-    if (!GmNetworkManager::m_pInst->CreateLoginSession())
-        ShowOutNetwork(true, false);
+    GmUINetworkOut::ShowOn(*this, show, false, GmUINetworkOut::Mode::ServerCheck);
 }
 
-void GmUIGameLoadingLayer::OnNetworkFail()
+void GmUIGameLoadingLayer::InitWebPop()
 {
-    ShowOutNetwork(true, false);
+    GmUIWebPop::AddTo(*this);
 }
 
-void GmUIGameLoadingLayer::OnNetworkSuccess()
+void GmUIGameLoadingLayer::OpenWebPop(const std::string& url)
 {
-    ReqLoginServerConnect();
+    FindPop<GmUIWebPop>(this).with(&GmUIWebPop::ShowUI, true).with(&GmUIWebPop::OpenUrl, url);
+}
+
+void GmUIGameLoadingLayer::RemoveWebView()
+{
+    FindPop<GmUIWebPop>(this).remove();
 }
 
 void GmUIGameLoadingLayer::SetMessageBoxS(MsgBoxData request)

@@ -2,27 +2,117 @@
 
 #include "app/MessageBox.h"
 #include "app/screens/Published.h"
+#include "engine/ui/TextField.h"
 
-/// Loads what the game needs, one step a frame, and signs the player in.
+/// The steps of the loading screen. Each takes a frame, except those that wait.
+enum class ELoadSequenceType : int32_t {
+    Stopped,
+    Start,
+    Sounds,
+    Textures,
+    AwaitTextures,
+    BeginLayouts,
+    Layouts,
+    Terms,
+    AwaitTerms,
+    CheckNetwork,
+    AnnounceSignIn = 11,
+    Connect,
+    Connected,
+    AwaitServers,
+};
+
+/// A message to a screen.
+struct GmMsgData {
+    enum class Type : int32_t { TextureLoaded };
+
+    Type type;
+    uint16_t parameter;
+};
+
+/// Loads what the game needs, one step a frame, and signs the player in. One class spread over files by topic, with its
+/// members grouped the same way.
 class GmUIGameLoadingLayer final : public ColorLayer, public Published<GmUIGameLoadingLayer> {
+    // The screen and its pop-ups: GmUIGameLoadingLayer.cpp
 public:
     GmUIGameLoadingLayer() : ColorLayer(kBlack) {}
 
     bool init() override;
     void onExit() override;
+    void onKeyReleased(Key key) override;
 
     void ShowOutNetwork(bool show, bool remove);
-    /// The answers to a check of a web address.
-    void OnNetworkFail();
-    void OnNetworkSuccess();
-
+    void ShowServerOut(bool show);
     void SetMessageBoxS(MsgBoxData request);
     void HideMessageBox();
 
 private:
+    void OnLoadLoadingJson();
+    void SetLoadingStr(const std::string& text);
+    void InitOutNetwork();
+    void InitWebPop();
+    void OpenWebPop(const std::string& url);
+    void RemoveWebView();
+
+    Handle<Layer> m_uiHolder;
+    Handle<Panel> m_pWidget;
+    Handle<MessageBox> m_messageBox;
+
+    // The load states: LoadSequence.cpp
+public:
+    void update(float dt) override;
+    /// The layout loader has done that step.
+    void OnJosnLoad(unsigned step);
+    /// The answers to a check of a web address.
+    void OnNetworkFail();
+    void OnNetworkSuccess();
+
+private:
+    void SetLoadState(ELoadSequenceType state);
+    void StepLoadState();
+    void LoadSounds();
+    void LoadTextures();
+    void AddResource(const char* path);
+    void loadingCallBack();
+    void HandleMessage(const GmMsgData& message);
+    void BeginLayouts();
+    void AskForTerms();
+    void CheckNetwork();
     void ReqLoginServerConnect();
 
-    Handle<MessageBox> m_messageBox;
+    ELoadSequenceType m_loadState = ELoadSequenceType::Stopped;
+    uint16_t m_loadedTextures = 0;
+
+    // The terms of use: Terms.cpp
+public:
+    void ShowTermsPop(bool show);
+
+private:
+    void touchTerms(Widget& sender);
+    void AcceptTerms();
+
+    Handle<Panel> m_terms;
+
+    // The first nickname and manager: FirstNickname.cpp
+public:
+    void ShowNickCharSelectPopup(bool show);
+    /// The server has found the name free.
+    void SendFirstNickCreate(const std::string& name);
+
+private:
+    void OpenNickPopup();
+    void CloseNickPopup();
+    void LoadManagerPictures();
+    void ShowSelectedManager();
+    void selectedStateManagerSelectEvent(int position, bool selected);
+    void textFieldEventNickChange(TextField::Event event);
+    void touchEvent(Widget& sender);
+
+    Handle<Panel> m_nickRoot;
+    Vec2 m_nickPopupHome;
+    Handle<Node> m_managerPictures;
+    /// The place of the chosen check box, which is also the manager's row of the table.
+    std::optional<int16_t> m_selectedManager;
 };
 
 /// Empty while there is none.

@@ -50,7 +50,10 @@ void LiveScreens::ShowError(const std::string& message)
     Lobby().with(&GmUIMainLayer::ShowMessageBoxS, MsgBoxData::Notice(message));
 }
 
-void LiveScreens::HideTermsPop() {}
+void LiveScreens::HideTermsPop()
+{
+    LoadingScreen().with(&GmUIGameLoadingLayer::ShowTermsPop, false);
+}
 
 void LiveScreens::ShowUpdateBox()
 {
