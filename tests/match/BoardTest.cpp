@@ -46,10 +46,10 @@ std::vector<int> places(const std::vector<Stone*>& stones)
 }
 
 /// 0 for no move.
-int choiceOfDark(Board board)
+int choiceOfDark(const Board& board)
 {
     int8_t row = 0, col = 0;
-    board.Computer(kDark, row, col);
+    board.CopyPosition().Computer(kDark, row, col);
     return row * 10 + col;
 }
 
@@ -70,7 +70,7 @@ int64_t countLeaves(Board& board, int8_t color, int depth)
     for (const Stone* stone : board.GetPlayingStones()) {
         if (!board.LegalMove(stone->m_cRow, stone->m_cCol, color))
             continue;
-        Board next = board;
+        Board next = board.CopyPosition();
         play(next, stone->m_cRow, stone->m_cCol, color);
         leaves += countLeaves(next, Board::GetOtherType(color), depth - 1);
     }

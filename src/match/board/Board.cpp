@@ -1,6 +1,7 @@
 #include "match/board/Board.h"
 
 #include "protocol/model/FindRecord.h"
+#include "protocol/model/GmClientModel.h"
 
 #include <algorithm>
 
@@ -19,6 +20,11 @@ void decodeCell(uint8_t byte, Stone& stone)
 
 } // namespace
 
+Board& MatchBoard()
+{
+    return *GmClientModel::m_pInst->m_pBoard;
+}
+
 void Board::Init()
 {
     ClearStones();
@@ -32,6 +38,24 @@ void Board::Init()
     }
     m_cTurn = kNoColor;
     m_cMission = m_cCompleteMission = kNoMission;
+}
+
+void Board::ClearStones()
+{
+    ClearBoardReserve();
+    for (Stone& stone : m_Stones)
+        stone.RemoveViews();
+    m_Stones.clear();
+}
+
+Board Board::CopyPosition() const
+{
+    Board copy;
+    copy.m_cMatchKind = m_cMatchKind;
+    copy.m_Stones = m_Stones;
+    for (Stone& stone : copy.m_Stones)
+        stone.m_pPictureBox = stone.m_pJewelEffect = nullptr;
+    return copy;
 }
 
 Stone* Board::GetStone(int row, int col)
@@ -80,4 +104,11 @@ BoardUser* Board::GetEnemy()
 BoardUser* Board::FindBoardUser(int8_t color)
 {
     return FindRecord(m_Users, &BoardUser::m_cColor, color);
+}
+
+void Stone::RemoveViews()
+{
+    m_pPictureBox.with(&OxUIPictureBox::SetEventHandler, nullptr).remove();
+    m_pJewelEffect.remove();
+    m_pPictureBox = m_pJewelEffect = nullptr;
 }

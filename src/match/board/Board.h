@@ -1,10 +1,13 @@
 #pragma once
 
 #include "match/board/Stone.h"
+#include "match/effects/BoardReserve.h"
 #include "protocol/Records.h"
 
 #include <initializer_list>
+#include <limits>
 #include <list>
+#include <memory>
 #include <vector>
 
 /// What a move has turned.
@@ -20,10 +23,14 @@ class Board {
 public:
     /// The match kind in which the opponent is a manager rather than a player.
     static constexpr uint8_t kSinglePlay = 0;
+    static constexpr float kNever = std::numeric_limits<float>::max();
 
     /// A fresh, empty grid, with no turn and no mission.
     void Init();
-    void ClearStones() { m_Stones.clear(); }
+    /// The queued effects and the cells' views go with them, since both point at stones.
+    void ClearStones();
+    /// The cells and the match kind alone, to try moves on.
+    Board CopyPosition() const;
     bool HasStones() const { return !m_Stones.empty(); }
 
     /// Null outside the playing area.
@@ -67,7 +74,35 @@ public:
     void RefreshWithTutorialPanB();
     void RefreshWithTutorialPanC();
 
+    // Views of all cells (BoardView.cpp)
+    void UpdateImediate();
+    /// Hints for the colour to move.
+    void ShowEnablePlace();
+    void HideEnablePlace();
+    void ShowAllStone(bool show);
+    /// Makes them all transparent.
+    void SetAlphaAllStone();
+    void ActionFadeOutAllStone(float seconds);
+    static void ShowRandomLightEff(const std::vector<Stone*>& stones);
+
+    // The effect queue (effects/BoardReserve.cpp). The queries give stored times, each counted from its own item's
+    // queuing, and not the time still to run.
+    template <class Item, class... Fields>
+    void Reserve(float start, float end, Fields&&... fields)
+    {
+        m_Reserves.push_back(std::make_unique<Item>(start, end, std::forward<Fields>(fields)...));
+    }
+    /// Items that are queued on the way get the same step.
+    void Update(float dt);
+    void ClearBoardReserve() { m_Reserves.clear(); }
+    /// The latest; 0 when there is none.
+    float GetReserveEndTime() const;
+    float GetReserveEndTimeByType(BoardReserve::EType type) const;
+    /// The earliest; `kNever` when there is none.
+    float GetReserveStartTimeByType(BoardReserve::EType type) const;
+
     std::list<BoardUser> m_Users;
+    std::list<std::unique_ptr<BoardReserve>> m_Reserves;
     int8_t m_cTurn = kNoColor;
     int8_t m_cMission = kNoMission;
     int8_t m_cCompleteMission = kNoMission;
@@ -86,3 +121,6 @@ private:
     /// Row by row, walls included.
     std::vector<Stone> m_Stones;
 };
+
+/// The one that the client model owns.
+Board& MatchBoard();

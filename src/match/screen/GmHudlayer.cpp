@@ -18,3 +18,14 @@ void GmHudlayer::HideMessageBox()
 {
     m_pMsgBox.with(&MessageBox::Hide);
 }
+
+void GmHudlayer::onEnter()
+{
+    Layer::onEnter();
+    scheduleUpdate();
+}
+
+void GmHudlayer::UpdateCustom(float dt)
+{
+    MatchBoard().Update(dt);
+}

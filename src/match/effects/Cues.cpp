@@ -1,0 +1,36 @@
+#include "match/effects/Cues.h"
+
+#include "app/GmSceneManager.h"
+#include "match/screen/GmHudlayer.h"
+#include "protocol/GmNetworkManager.h"
+
+void BoardEnablePosShow::Start()
+{
+    MatchBoard().ShowEnablePlace();
+}
+
+void BoardManagerShowHide::Start()
+{
+    logLine("Manager moment %d", static_cast<int>(m_eWhen));
+}
+
+void BoardGameResultReserve::Start()
+{
+    logLine("Result %d", m_cResult);
+}
+
+bool BoardLeaveRoomPktReserve::DontDoUpdate(float dt)
+{
+    const GmClientSelect* session = ConnectedGameSession();
+    if (!GmClientModel::m_pInst->m_bGuest && session && session->IsExistPacketWait())
+        return false;
+    return BoardReserve::DontDoUpdate(dt);
+}
+
+void BoardLeaveRoomPktReserve::End()
+{
+    if (GmClientModel::m_pInst->m_bGuest)
+        GmSceneManager::m_pInst->ChangeScene(ESceneType::Lobby);
+    else
+        SendWhenConnected(&GmClientSelect::ReqLeaveRoom);
+}
