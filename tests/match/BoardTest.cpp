@@ -185,7 +185,7 @@ TEST(Board, NothingOutsideTheGridIsTouched)
 
 TEST(Computer, EachStrengthHasItsPriorities)
 {
-    const struct {
+    struct {
         const char* what;
         Board board;
         int ordinary;
@@ -200,7 +200,7 @@ TEST(Computer, EachStrengthHasItsPriorities)
         {"last resort", position({"", "..ox"}), 22, 22},
         {"no move", position({"ox"}), 0, 0},
     };
-    for (auto [what, board, ordinary, strong] : cases) {
+    for (auto& [what, board, ordinary, strong] : cases) {
         for (const uint8_t strength : {1, 2, 200}) {
             board.m_cMatchKind = strength;
             EXPECT_EQ(choiceOfDark(board), strength == 2 ? strong : ordinary) << what << " at " << int{strength};
