@@ -138,8 +138,12 @@ TEST_F(WebViewThreadedTest, ARemotePageReachesNothingOfThePackage)
 TEST_F(WebViewThreadedTest, HostilePagesAreRefusedOrBounded)
 {
     const LogCapture log;
+    std::string misnested = "<p>";
+    for (int tag = 0; tag < 1900; ++tag)
+        misnested += "<b id=" + std::to_string(tag) + ">";
     for (const std::string& html :
-         {times(3000, "<div>"), times(300'000, "x"), times(40, "<div style='float: left'>a ") + "b c",
+         {times(3000, "<div>"), misnested + times(1900, "<p>x"), "<style>" + times(20'000, "@media all{"),
+          times(300'000, "x"), times(40, "<div style='float: left'>a ") + "b c",
           "<style>i " + times(20, "div ") + "{ color: red }</style>" + times(44, "<div>")})
         EXPECT_EQ(openHtml(html), WebView::State::Failed) << html.substr(0, 40);
 
@@ -150,6 +154,7 @@ TEST_F(WebViewThreadedTest, HostilePagesAreRefusedOrBounded)
     std::string html =
         "<link rel=stylesheet href=loop.css><table><td colspan=2000000000 rowspan=2000000000>Cell</table>"
         "<img src=bomb.png><p style='font-size: 900000px'>Big";
+    html += "<style>p" + times(1900, ":not(") + "a" + times(1900, ")") + "{ color: red }</style>";
     for (int picture = 0; picture < 200; ++picture)
         html += "<img src=" + std::to_string(picture) + ">";
     EXPECT_EQ(openHtml(html), WebView::State::Shown);

@@ -5,6 +5,14 @@
 
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+/// The graphics driver keeps memory in its globals, which would count as leaked if the driver were unloaded.
+extern "C" int dlclose(void* /*library*/) noexcept
+{
+    return 0;
+}
+#endif
+
 namespace {
 
 /// Leaves room for the title bar.

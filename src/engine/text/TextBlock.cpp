@@ -100,7 +100,7 @@ struct Fitted {
 Fitted fit(Line text, const TextStyle& style, Size area)
 {
     for (int percent = 100;; percent -= kShrinkStepPercent) {
-        const float fontSize = style.fontSize * static_cast<float>(percent) / 100;
+        const float fontSize = std::max(style.fontSize * static_cast<float>(percent) / 100, 1.f);
         const size_t room = style.wrap ? linesThatFit(area.height, fontSize) : 1;
         Paragraphs broken = breakLines(text, area.width / fontSize);
         if ((broken.lines.size() <= room && !broken.splitWord) || percent <= kSmallestPercent)

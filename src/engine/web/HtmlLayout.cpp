@@ -190,7 +190,8 @@ public:
     void import_css(std::string& text, const std::string& reference, std::string& base) override
     {
         const std::optional<std::string> address = resolve(reference.c_str(), base.c_str());
-        if (const auto* file = address && ++m_imports <= kMostImports ? m_loader.styleSheet(*address) : nullptr) {
+        const auto* file = address && ++m_imports <= kMostImports ? m_loader.styleSheet(*address) : nullptr;
+        if (file && HtmlLimits::admitsStyles(file->content)) {
             text = file->content;
             base = file->address;
         }
@@ -274,7 +275,7 @@ std::optional<PagePicture> layOutHtml(PageLoader& loader, Size view)
 {
     std::optional<PagePicture> picture;
     try {
-        if (HtmlLimits::admits(loader.page()->content))
+        if (HtmlLimits::admitsPage(loader.page()->content))
             picture = Recorder(loader, view).record();
     } catch (const std::exception& error) { // The library throws on some malformed styles.
         logLine("web view: %s", error.what());

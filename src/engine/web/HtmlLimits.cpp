@@ -10,6 +10,9 @@
 #include <el_tr.h>
 #include <gumbo.h>
 
+#include <csetjmp>
+#include <memory_resource>
+
 namespace {
 
 constexpr int kMostTags = 4000;
@@ -17,6 +20,39 @@ constexpr int kMostNodes = 3 * kMostTags;
 constexpr int kGreatestDepth = 48;
 constexpr long kWidestSpan = 32;
 constexpr int kStepsOfLayout = 100;
+constexpr int kMostAtRules = 256;
+constexpr int kMostBrackets = 2000;
+constexpr size_t kMostParserBytes = 32 << 20;
+
+/// Misnested tags multiply as they are mended. The parser is C and cannot be told to stop, so its allocator jumps out.
+class TrialParser {
+public:
+    /// Null when the page takes too much memory. The result goes with the parser.
+    const GumboOutput* parse(const char* html)
+    {
+        GumboOptions options = kGumboDefaultOptions;
+        options.allocator = allocate;
+        options.deallocator = [](void* /*parser*/, void* /*memory*/) {};
+        options.userdata = this;
+        options.max_errors = 0;
+        if (setjmp(m_wayOut) != 0)
+            return nullptr;
+        return gumbo_parse_with_options(&options, html, std::strlen(html));
+    }
+
+private:
+    static void* allocate(void* parser, size_t bytes)
+    {
+        auto& self = *static_cast<TrialParser*>(parser);
+        if ((self.m_bytes += bytes) > kMostParserBytes)
+            std::longjmp(self.m_wayOut, 1);
+        return self.m_memory.allocate(bytes);
+    }
+
+    std::pmr::monotonic_buffer_resource m_memory;
+    size_t m_bytes = 0;
+    std::jmp_buf m_wayOut;
+};
 
 bool fitsWithin(const GumboNode& node, int depth, int& nodesLeft)
 {
@@ -74,17 +110,20 @@ constexpr std::string_view kLeafTags[] = {"base", "br", "img", "link", "script",
 
 } // namespace
 
-bool HtmlLimits::admits(const std::string& html)
+bool HtmlLimits::admitsPage(const std::string& html)
 {
-    if (std::ranges::count(html, '<') > kMostTags)
+    if (std::ranges::count(html, '<') > kMostTags || !admitsStyles(html))
         return false;
-    GumboOptions options = kGumboDefaultOptions;
-    options.max_errors = 0;
-    GumboOutput* parsed = gumbo_parse_with_options(&options, html.c_str(), std::strlen(html.c_str()));
+    TrialParser parser;
+    const GumboOutput* parsed = parser.parse(html.c_str());
     int nodesLeft = kMostNodes;
-    const bool fits = fitsWithin(*parsed->root, kGreatestDepth, nodesLeft);
-    gumbo_destroy_output(&options, parsed);
-    return fits;
+    return parsed && fitsWithin(*parsed->root, kGreatestDepth, nodesLeft);
+}
+
+bool HtmlLimits::admitsStyles(std::string_view css)
+{
+    // Both nest, and the library recurses into them.
+    return std::ranges::count(css, '@') <= kMostAtRules && std::ranges::count(css, '(') <= kMostBrackets;
 }
 
 litehtml::element::ptr HtmlLimits::createElement(std::string_view tag, const litehtml::document::ptr& document)

@@ -6,7 +6,8 @@
 class HtmlLimits {
 public:
     /// Whether the page is small and shallow enough to be handed to the layout library at all.
-    static bool admits(const std::string& html);
+    static bool admitsPage(const std::string& html);
+    static bool admitsStyles(std::string_view css);
 
     /// An element whose styling and layout count against these limits; null for the tags that hold no others.
     litehtml::element::ptr createElement(std::string_view tag, const litehtml::document::ptr& document);
