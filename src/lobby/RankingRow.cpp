@@ -32,13 +32,6 @@ Color colorOfTitle(int title)
     return kOrdinaryTitle;
 }
 
-float scaleOfPlace(int64_t place)
-{
-    if (std::abs(place) > 999)
-        return 0.3f;
-    return std::abs(place) > 99 ? 0.4f : 0.7f;
-}
-
 } // namespace
 
 void FillRankingRow(Widget* row, const DBRankTable& player, int score)
@@ -68,9 +61,20 @@ void ShowScore(const Node* row, int score, bool scored)
 
 void ShowPlace(const Node* row, int64_t place)
 {
-    const Handle<BitmapLabel> label = find<BitmapLabel>(row, "rank");
-    label.text(std::to_string(place)).visible(true).scale(scaleOfPlace(place));
-    RefreshSubRankMedal(place, label);
+    ShowPlaceUnscaled(row, place);
+    find<BitmapLabel>(row, "rank").scale(ScaleOfPlace(place));
+}
+
+void ShowPlaceUnscaled(const Node* row, int64_t place)
+{
+    RefreshSubRankMedal(place, find<BitmapLabel>(row, "rank").text(std::to_string(place)).visible(true));
+}
+
+float ScaleOfPlace(int64_t place)
+{
+    if (std::abs(place) > 999)
+        return 0.3f;
+    return std::abs(place) > 99 ? 0.4f : 0.7f;
 }
 
 void ShowRank(const Node* row, int rank, std::string_view unranked)

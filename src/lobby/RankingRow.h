@@ -25,7 +25,10 @@ void ShowNickname(const Node* row, std::string_view nickname);
 void ShowScore(const Node* row, int score, bool scored = true);
 /// "rank": the number, smaller the longer it is, and its medal.
 void ShowPlace(const Node* row, int64_t place);
-/// The same for a `rank` that counts from 0; `kNoRank` shows `unranked` and no medal.
+/// The same at whatever scale the label has.
+void ShowPlaceUnscaled(const Node* row, int64_t place);
+float ScaleOfPlace(int64_t place);
+/// `ShowPlace` for a `rank` that counts from 0; `kNoRank` shows `unranked` and no medal.
 void ShowRank(const Node* row, int rank, std::string_view unranked = " ");
 /// "manager_back": that manager's portrait, or none for an unknown kind.
 void ShowManager(const Node* row, int managerKind);
