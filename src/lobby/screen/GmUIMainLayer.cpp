@@ -1,34 +1,120 @@
 #include "lobby/screen/GmUIMainLayer.h"
 
-#include "lobby/popups/GmUIWaiting.h"
+#include "app/Sounds.h"
+#include "app/Tags.h"
+#include "app/Texts.h"
+#include "framework/ui/OxLuaUIManager.h"
+#include "lobby/ConfirmHandlers.h"
+#include "platform/DeviceData.h"
+#include "protocol/GmNetworkManager.h"
+#include "protocol/model/GmClientModel.h"
+#include "protocol/model/GmGameInfo.h"
+
+namespace {
+
+constexpr int8_t kWithMyRank = 1;
+constexpr uint8_t kLevelUpAward = 0;
+constexpr int8_t kLevelUpReason = 2;
+
+} // namespace
 
 bool GmUIMainLayer::init()
 {
+    GmClientModel& model = *GmClientModel::m_pInst;
+    model.m_bFriendRankRefresh = true;
+    model.m_nCoinAdjust = 0;
     Publish();
-    addChild(m_messageBox = MessageBox::create(MessageBox::kLobby));
-    addChild(GmUIWaiting::create());
+    setKeyEnabled(true);
+
+    InitMainPageAlways();
+    InitPageView();
+    InitPopUps();
+    RefreshAll();
+    if (model.m_bTutorial)
+        ShowTutorial(true, TourStep::Welcome);
     return Layer::init();
+}
+
+void GmUIMainLayer::RefreshAll()
+{
+    RefreshHeartCount();
+    RefreshCoinCount();
+    RefreshDiamondCount();
+    RefreshLvCount();
+    RefreshKeep();
+    RefreshInItemCnt();
+    UpdateHeartRegenTimeImediately();
+    RefreshArchiveReciveEnableCnt();
+}
+
+void GmUIMainLayer::onEnter()
+{
+    Layer::onEnter();
+    GmClientModel::m_pInst->m_bObserver = false;
+    GmClientModel::m_pInst->m_bReplay = false;
+    InitOutNetwork();
+    playMusic(Music::Lobby);
+    scheduleUpdate();
+    JumpToPage(Page::Rankings);
+    SendEntryRequests();
+    m_noticeScrollEnded = true;
+}
+
+void GmUIMainLayer::SendEntryRequests()
+{
+    GmClientModel& model = *GmClientModel::m_pInst;
+    if (model.m_MyInfo.m_sRegion <= kWorldLeague)
+        SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, 0, kWithMyRank);
+    if (std::exchange(model.m_bLevelUp, false)) {
+        const auto hearts = static_cast<uint8_t>(GmGameInfo::m_pInst->m_nHeart);
+        SendWhenConnected(&GmClientSelect::ReqAward, kLevelUpAward, hearts, kLevelUpReason);
+        SetLevelUpCongratulation();
+    }
+    if (std::exchange(model.m_bKeepRefresh, false))
+        SendWhenConnected(&GmClientSelect::ReqKeep);
 }
 
 void GmUIMainLayer::onExit()
 {
-    ShowWaitPop(false);
-    HideMessageBox();
+    HidePopUps();
+    m_popWaitList.clear();
+    unscheduleUpdate();
     Withdraw();
     Layer::onExit();
 }
 
-void GmUIMainLayer::ShowWaitPop(bool show)
+void GmUIMainLayer::update(float dt)
 {
-    FindPop<GmUIWaiting>(this).with(&GmUIWaiting::ShowUI, show);
+    OxLuaUIManager::Instance()->Update(dt);
+    m_elapsed += dt;
+    if (m_heartTimer.Advance(dt))
+        UpdateHeartRegenTime();
+    if (std::exchange(m_noticeScrollEnded, false))
+        UpdateInnerNotice();
+    UpdatePopQueue();
+    m_messageBox->UpdateHandler(dt);
+    QueueModelNews();
+    UpdateDuelWait();
+    QueueNoticeOnce();
 }
 
-void GmUIMainLayer::ShowMessageBoxS(MsgBoxData request)
+void GmUIMainLayer::onKeyReleased(Key key)
 {
-    m_messageBox->Show(std::move(request));
+    const bool modal = m_messageBox->IsShown() || IsPopShown(PopTag::kWebPage) || IsPopShown(PopTag::kNetworkOut) ||
+                       m_tutorialLayout.isVisible();
+    if (key == Key::Back && !modal && !DeviceData::m_pInst->IsExternalPageInFront())
+        SetMessageBoxS(MsgBoxData::Question(Text::AskQuit, std::make_unique<MsgBoxEvtHandlerGameOut>()));
 }
 
-void GmUIMainLayer::HideMessageBox()
+void GmUIMainLayer::touchEvent(Widget& sender)
 {
-    m_messageBox->Hide();
+    playSound(Sound::Confirm);
+    if (&sender == m_startButton)
+        ShowRoomChoicePop(true, false);
+    else if (&sender == m_replayButton)
+        SendWhenConnected(&GmClientSelect::ReqReplayList, int16_t{0});
+    else if (&sender == m_achievementButton)
+        SendWhenConnected(&GmClientSelect::ReqDayArchivement);
+    else if (&sender == m_starBack)
+        ShowLevelDetail();
 }

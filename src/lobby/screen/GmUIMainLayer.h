@@ -2,20 +2,223 @@
 
 #include "app/MessageBox.h"
 #include "app/screens/Published.h"
+#include "framework/ui/GmUITouchGroup.h"
+#include "framework/ui/UIExPageView.h"
+#include "lobby/PopWaitData.h"
+#include "lobby/screen/GmFrameSkip.h"
 
-/// The lobby. One class spread over files by topic, with its members grouped the same way.
+#include <list>
+
+/// The lobby. One class spread over files by topic; each topic's operations and members stand together.
 class GmUIMainLayer final : public Layer, public Published<GmUIMainLayer> {
+    // Life and the frame (GmUIMainLayer.cpp)
 public:
     bool init() override;
+    void onEnter() override;
     void onExit() override;
-
-    void ShowWaitPop(bool show);
-
-    void ShowMessageBoxS(MsgBoxData request);
-    void HideMessageBox();
+    void update(float dt) override;
+    void onKeyReleased(Key key) override;
 
 private:
+    void RefreshAll();
+    void SendEntryRequests();
+    void touchEvent(Widget& sender);
+
+    /// Seconds since the lobby was entered.
+    float m_elapsed = 0;
+    GmFrameSkip m_heartTimer{0.1f};
+    Handle<Panel> m_mainLayout;
+
+    // The top bar, the ticker and the dock (TopBar.cpp)
+public:
+    void RefreshHeartCount();
+    void RefreshCoinCount();
+    void RefreshDiamondCount();
+    void RefreshLvCount();
+    void RefreshArchiveReciveEnableCnt();
+    void UpdateHeartRegenTimeImediately();
+    /// Starts the ticker again, with the model's notices.
+    void UpdateInnerNotice();
+
+private:
+    void InitMainPageAlways();
+    void InitDock();
+    void InitLevelStar();
+    void InitCurrencies();
+    void InitTicker();
+    void ShowLevelDetail();
+    void UpdateHeartRegenTime();
+    void ShowHeartTime(int seconds);
+    void ScrollEventInform(ScrollView::Event event);
+
+    Handle<Button> m_startButton, m_achievementButton, m_replayButton, m_heartPlus, m_coinPlus;
+    Handle<Label> m_heartCount, m_heartTime, m_coinCount, m_diaCount, m_lvPercent;
+    Handle<Widget> m_starBack, m_lvData;
+    Handle<BitmapLabel> m_lvText;
+    Handle<ListView> m_newsList;
+    int m_shownHeartSeconds = 0;
+    bool m_noticeScrollEnded = false;
+
+    // The page view (PageTurning.cpp)
+public:
+    enum class Page : int { MyInfo, Rankings, Badges };
+
+private:
+    void ClearPrevWidget();
+    void InitPageView();
+    Handle<Panel> AddPage(EJSON_UI layout, const char* name);
+    void JumpToPage(Page page);
+    void pageViewEvent();
+    void RefreshPageMark();
+
+    Handle<UIExPageView> m_pageView;
+    Handle<Panel> m_userInfoLayout, m_rankLayout, m_badgeLayout;
+    Handle<Widget> m_nextUp, m_nextDown;
+    std::vector<Handle<ImageView>> m_pageMarks;
+    Page m_curPage = Page::Rankings;
+
+    // The hosted pop-ups, which everybody reaches through the lobby (PopHosting.cpp)
+public:
+    void ShowSettingPopUp(bool show);
+    void ShowNickChangePop(bool show);
+    void ShowNormalFriendAddPop(bool show);
+    void ShowKeepMsgPopUp(bool show);
+    void ShowLadderRankPop(bool show);
+    void ShowUserRecordInfo(bool show);
+    void ShowRankAwardExplain(bool show);
+    /// With `keepCost`, hiding leaves the price of the chosen entry items off the coin counter.
+    void ShowRoomChoicePop(bool show, bool keepCost);
+    void ShowRegionSelectWithSpecialPop(bool show);
+    void ShowWatchingRoomList(bool show);
+    void ShowAppellationlistPop(bool show);
+    void ShowSkinChangePop(bool show);
+    void ShowReplayList(bool show);
+    void ShowArchivementPop(bool show);
+    void ShowCouponEnterPop(bool show);
+    void ShowWaitPop(bool show);
+    void ShowOutNetwork(bool show, bool remove);
+
+    void RefreshKeep();
+    void RefreshTicketCount();
+    void RefreshInItemCnt();
+
+private:
+    void InitPopUps();
+    void HidePopUps();
+    void ShowPop(int tag, bool show);
+    bool IsPopShown(int tag) const;
+
+    void InitRoomChoicePop();
+    void InitWaitPop();
+    void InitOutNetwork();
+
+    // The message box, and the queue that shows one thing at a time (PopQueue.cpp)
+public:
+    void SetMessageBoxS(MsgBoxData request);
+    void SetLevelUpCongratulation();
+    void SetTutorialAwardPop();
+    void SetSpecialRegionLeagePop();
+    void SetRankGiftPop();
+    void SetNoticePop();
+    /// Withdraws the boxes with that id, whether they wait or show.
+    void RemovePopWaitMessageBoxData(EMessageBoxID id);
+
+    /// At once, past the queue.
+    void ShowMessageBoxS(MsgBoxData request);
+    void HideMessageBox();
+    void ChangeMessageBoxString(const std::string& text);
+    void ShowRankGiftPop(bool show);
+    void ShowNoticePop(bool show);
+
+private:
+    void InitMessagebox();
+    void UpdatePopQueue();
+    void QueueModelNews();
+    void QueueDuelBoxes();
+    void QueueNoticeOnce();
+
     Handle<MessageBox> m_messageBox;
+    std::list<std::unique_ptr<PopWaitData>> m_popWaitList;
+    /// Nothing that was taken from the queue is still open.
+    bool m_popFree = true;
+    bool m_noticeChecked = false;
+
+    // The awards, which close by themselves (Awards.cpp)
+public:
+    void ShowLevelUpAwardPop(bool show);
+    void ShowSpecialRegionLeagePop(bool show);
+    void ShowTutorialAwardPop(bool show);
+
+private:
+    void InitCongratulationLvUp();
+    void ShowCelebration(Handle<GmUITouchGroup>& group, EJSON_UI layout, const char* name, std::function<void()> end);
+    void HideCelebration(Handle<GmUITouchGroup>& group);
+
+    Handle<Panel> m_lvUpLayout;
+    Handle<GmUITouchGroup> m_specialLeagueGroup, m_tutorialAwardGroup;
+
+    // The wait for an opponent (SearchPanel.cpp)
+public:
+    enum class ESearchUserType : int32_t { Matchmaking, Duel };
+
+    /// Also returns to `Matchmaking`, so the type is set afterwards.
+    void ShowSearchUserPop(bool show);
+    void SetSearchUserPopType(ESearchUserType type);
+
+private:
+    void InitSearchUserPop();
+    void UpdateDuelWait();
+
+    Handle<Panel> m_searchLayout;
+    Handle<Label> m_searchText;
+    /// The `m_elapsed` at which the wait for a duel's answer began; empty in any other wait.
+    std::optional<float> m_searchStart;
+
+    // The guided tour of a new player (Tour.cpp)
+public:
+    /// Each is the name of a panel of the tour's layout.
+    enum class TourStep : int {
+        None = -1,
+        Welcome = 1,
+        Rankings,
+        SwipeToBadges,
+        Badges,
+        Upgrade,
+        Upgraded,
+        SwipeToMyInfo,
+        MyInfo,
+        Manager,
+        SwipeToRankings,
+    };
+
+    void ShowTutorial(bool show, TourStep step);
+    /// The upgrade that the tour asked for is over, whatever came of it.
+    void ResumeTutorialAfterUpgrade();
+
+private:
+    friend class TutoTouchGroupHandler;
+
+    void InitTutorial();
+    void SetTutorialPage();
+    void HideTutorial();
+    void ShowTutorialOnlyVislbie(bool visible);
+    void touchTutorial(Widget& sender, TouchPhase phase);
+    void UpgradeBadgeForTutorial();
+    void AdvanceTutorialByPage();
+    void FinishTutorial();
+
+    Handle<Panel> m_tutorialLayout;
+    Handle<GmUITutoTouchGroup> m_tutorialTouchGroup;
+    Handle<Widget> m_tutorialPanel;
+    TourStep m_tutorialStep = TourStep::None;
+
+    // The my-info page, the badge page and the manager panel
+
+    // The ranking page
+
+    // The friend ranking
+
+    // The coin and heart shops
 };
 
 /// Empty while there is none.

@@ -43,11 +43,14 @@ void LiveScreens::ShowWaitPop(bool show)
     Lobby().with(&GmUIMainLayer::ShowWaitPop, show);
 }
 
-void LiveScreens::RefreshHeartCount() {}
+void LiveScreens::RefreshHeartCount()
+{
+    Lobby().with(&GmUIMainLayer::RefreshHeartCount);
+}
 
 void LiveScreens::ShowError(const std::string& message)
 {
-    Lobby().with(&GmUIMainLayer::ShowMessageBoxS, MsgBoxData::Notice(message));
+    Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(message));
 }
 
 void LiveScreens::HideTermsPop()

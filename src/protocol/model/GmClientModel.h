@@ -245,6 +245,7 @@ public:
     bool m_bLevelUp = false;
     bool m_bKeepRefresh = true;
     bool m_bReviewAsk = false;
+    bool m_bNoticeQueued = false; ///< The notice page shows once in a run.
     std::atomic<bool> m_bHeartRefresh = false;
 
     // Promotions and settings

@@ -1,0 +1,165 @@
+#include "app/Tags.h"
+#include "framework/text/Format.h"
+#include "lobby/popups/GmUINetworkOut.h"
+#include "lobby/popups/GmUIRoomChoicePop.h"
+#include "lobby/popups/GmUIWaiting.h"
+#include "lobby/screen/GmUIMainLayer.h"
+#include "protocol/model/GmClientModel.h"
+
+/// Each draws above those made before it: the search and manager panels; settings, nickname, friend search, mailbox,
+/// ladder, player record, season reward and its explanation, room choice, the shops, region choice, watch list, titles,
+/// skins, replay list, achievements, coupon; the message box, level-up, the badge upgrade's result and the spinner.
+void GmUIMainLayer::InitPopUps()
+{
+    InitSearchUserPop();
+
+    InitRoomChoicePop();
+
+    InitMessagebox();
+    InitCongratulationLvUp();
+    InitWaitPop();
+}
+
+/// The layouts outlive the lobby, and the next visit must find them closed.
+void GmUIMainLayer::HidePopUps()
+{
+    ShowSearchUserPop(false);
+    ShowRoomChoicePop(false, false);
+    for (const int tag : {PopTag::kSettings, PopTag::kNicknameChange, PopTag::kFriendSearch, PopTag::kMailbox,
+                          PopTag::kLadder, PopTag::kPlayerRecord, PopTag::kSeasonReward, PopTag::kRewardExplanation,
+                          PopTag::kRegionChoice, PopTag::kWatchList, PopTag::kTitles, PopTag::kSkins,
+                          PopTag::kReplayList, PopTag::kAchievements, PopTag::kCoupon, PopTag::kSpinner})
+        ShowPop(tag, false);
+    ShowOutNetwork(false, true);
+    HideMessageBox();
+}
+
+void GmUIMainLayer::ShowPop(int tag, bool show)
+{
+    findByTag<GmUITouchGroup>(this, tag).with(&GmUITouchGroup::ShowUI, show);
+}
+
+bool GmUIMainLayer::IsPopShown(int tag) const
+{
+    const auto pop = findByTag<GmUITouchGroup>(this, tag);
+    return pop && pop->IsShown();
+}
+
+void GmUIMainLayer::InitRoomChoicePop()
+{
+    addChild(GmUIRoomChoicePop::create());
+}
+
+void GmUIMainLayer::InitWaitPop()
+{
+    addChild(GmUIWaiting::create());
+}
+
+void GmUIMainLayer::InitOutNetwork()
+{
+    GmUINetworkOut::AddTo(*this);
+}
+
+void GmUIMainLayer::ShowSettingPopUp(bool show)
+{
+    ShowPop(PopTag::kSettings, show);
+}
+
+void GmUIMainLayer::ShowNickChangePop(bool show)
+{
+    ShowPop(PopTag::kNicknameChange, show);
+}
+
+void GmUIMainLayer::ShowNormalFriendAddPop(bool show)
+{
+    ShowPop(PopTag::kFriendSearch, show);
+}
+
+void GmUIMainLayer::ShowKeepMsgPopUp(bool show)
+{
+    ShowPop(PopTag::kMailbox, show);
+}
+
+void GmUIMainLayer::ShowLadderRankPop(bool show)
+{
+    ShowPop(PopTag::kLadder, show);
+}
+
+void GmUIMainLayer::ShowUserRecordInfo(bool show)
+{
+    ShowPop(PopTag::kPlayerRecord, show);
+}
+
+void GmUIMainLayer::ShowRankAwardExplain(bool show)
+{
+    ShowPop(PopTag::kRewardExplanation, show);
+}
+
+void GmUIMainLayer::ShowRegionSelectWithSpecialPop(bool show)
+{
+    ShowPop(PopTag::kRegionChoice, show);
+}
+
+void GmUIMainLayer::ShowWatchingRoomList(bool show)
+{
+    ShowPop(PopTag::kWatchList, show);
+}
+
+void GmUIMainLayer::ShowAppellationlistPop(bool show)
+{
+    ShowPop(PopTag::kTitles, show);
+}
+
+void GmUIMainLayer::ShowSkinChangePop(bool show)
+{
+    ShowPop(PopTag::kSkins, show);
+}
+
+void GmUIMainLayer::ShowReplayList(bool show)
+{
+    ShowPop(PopTag::kReplayList, show);
+}
+
+void GmUIMainLayer::ShowArchivementPop(bool show)
+{
+    ShowPop(PopTag::kAchievements, show);
+}
+
+void GmUIMainLayer::ShowCouponEnterPop(bool show)
+{
+    ShowPop(PopTag::kCoupon, show);
+}
+
+void GmUIMainLayer::ShowWaitPop(bool show)
+{
+    ShowPop(PopTag::kSpinner, show);
+}
+
+void GmUIMainLayer::ShowOutNetwork(bool show, bool remove)
+{
+    GmUINetworkOut::ShowOn(*this, show, remove);
+}
+
+void GmUIMainLayer::ShowRoomChoicePop(bool show, bool keepCost)
+{
+    if (!GmClientModel::m_pInst->m_bGuest)
+        FindPop<GmUIRoomChoicePop>(this)
+            .with(&GmUIRoomChoicePop::SetKeepCoinAdjust, keepCost)
+            .with(&GmUIRoomChoicePop::ShowUI, show);
+}
+
+void GmUIMainLayer::RefreshTicketCount()
+{
+    FindPop<GmUIRoomChoicePop>(this).with(&GmUIRoomChoicePop::RefreshTicketCount);
+}
+
+void GmUIMainLayer::RefreshInItemCnt()
+{
+    FindPop<GmUIRoomChoicePop>(this).with(&GmUIRoomChoicePop::RefreshInItemCnt);
+}
+
+void GmUIMainLayer::RefreshKeep()
+{
+    const size_t count = GmClientModel::m_pInst->m_listKeep.size();
+    find<Label>(m_rankLayout, "mail/count").text(format("%zu", count)).parent().visible(count != 0);
+}

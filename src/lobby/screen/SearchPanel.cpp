@@ -1,0 +1,43 @@
+#include "app/Captions.h"
+#include "engine/action/Actions.h"
+#include "engine/core/Random.h"
+#include "framework/ui/UIJsonManager.h"
+#include "lobby/screen/GmUIMainLayer.h"
+#include "protocol/GmNetworkManager.h"
+
+namespace {
+
+constexpr float kDuelPatienceSeconds = 15;
+
+} // namespace
+
+void GmUIMainLayer::InitSearchUserPop()
+{
+    m_searchLayout = AttachLayout(*this, EJSON_UI::OpponentSearch, "eJson_SearchUser").active(false);
+    m_searchText = find<Label>(m_searchLayout, "search_text").text(Text::SearchPreparing);
+    find(m_searchLayout, "loding").run(forever(rotateBy(2, 360)));
+}
+
+void GmUIMainLayer::ShowSearchUserPop(bool show)
+{
+    m_searchLayout.active(show);
+    SetSearchUserPopType(ESearchUserType::Matchmaking);
+    if (show)
+        find<Label>(m_searchLayout, "tip").text(Text::TipFirst + Random::below(kTipCount));
+}
+
+void GmUIMainLayer::SetSearchUserPopType(ESearchUserType type)
+{
+    const bool duel = type == ESearchUserType::Duel;
+    m_searchText.text(duel ? Text::WaitingForDuelAnswer : Text::SearchingOpponent);
+    m_searchStart = duel ? std::optional(m_elapsed) : std::nullopt;
+}
+
+void GmUIMainLayer::UpdateDuelWait()
+{
+    if (!m_searchLayout.isVisible() || !m_searchStart || m_elapsed <= *m_searchStart + kDuelPatienceSeconds)
+        return;
+    SendWhenConnected(&GmClientSelect::ReqDuelSenderTimeOver);
+    ShowSearchUserPop(false);
+    SetMessageBoxS(MsgBoxData::Notice(Text::DuelUnanswered));
+}
