@@ -44,6 +44,7 @@ enum class Text : int {
     NetworkOutTip = 4104,
     ServerCheckTitle = 4154,
     ServerCheckTip = 4155,
+    PageNotLoaded = 5102,
 
     // Loading screen
     LoadingSounds = 154,

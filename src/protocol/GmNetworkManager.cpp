@@ -5,6 +5,8 @@
 #include "platform/GPGSManager.h"
 #include "protocol/model/GmClientModel.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kPauseAfterEndMilliseconds = 50;
@@ -107,8 +109,10 @@ void GmNetworkManager::FailSignIn()
 
 bool GmNetworkManager::IsSigningIn() const
 {
-    return m_pLoginSelect->IsExistPacketWait() || m_pGameSelect->IsAwaiting(Request::Login) ||
-           m_pGameSelect->IsAwaiting(Request::UserInfo);
+    constexpr Request kSteps[] = {Request::Login, Request::UserInfo, Request::ExistNickName,
+                                  Request::FirstSelectCharAndNick, Request::ReEnterGame};
+    return m_pLoginSelect->IsExistPacketWait() ||
+           std::ranges::any_of(kSteps, [this](Request step) { return m_pGameSelect->IsAwaiting(step); });
 }
 
 /// The screens that are up during sign-in have no way out, so a server that never answers counts as lost.

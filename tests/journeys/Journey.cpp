@@ -21,12 +21,12 @@ const std::string kMessageBox = "eJson_SmallMsgBox/";
 INSTANTIATE_TEST_SUITE_P(In, Tour, testing::Values(Language::English, Language::Korean, Language::Japanese),
                          [](const auto& info) { return fileSuffix(info.param); });
 
-void Journey::launch(Language language)
+void Journey::launch(Language language, bool standin)
 {
     Problems::clear();
     m_language = language;
     m_driver = std::make_unique<Driver>(Driver::Options{
-        .dataFolder = m_data.path(), .loginHost = privateLoopbackHost(), .language = language, .standin = true});
+        .dataFolder = m_data.path(), .loginHost = privateLoopbackHost(), .language = language, .standin = standin});
     ASSERT_EQ(m_driver->error(), "");
 }
 

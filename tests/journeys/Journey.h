@@ -19,7 +19,8 @@ protected:
 
     void SetUp() override { launch(Language::English); }
     void TearDown() override;
-    void launch(Language language);
+    /// Without the stand-in, the test plays the servers itself.
+    void launch(Language language, bool standin = true);
 
     Driver& game() { return *m_driver; }
     standin::Servers& servers() { return *m_driver->servers(); }

@@ -64,6 +64,12 @@ def check_box():
     return rect(8, 8, 56, 56, "#9B86E6", 16), rect(12, 12, 48, 48, SAND, 12), rect(12, 16, 48, 44, CREAM, 12)
 
 
+def chosen_ring():
+    """Lies over the rim of a round portrait, with a tick at its lower right."""
+    ring = golden(lambda paint: circle(68, 68, 54, "none", stroke=paint, stroke_width=9))
+    return sticker(ring, circle(108, 108, 20, TEAL), line("M99 108L106 115L118 101", WHITE, 6), width=2.5)
+
+
 def arrow():
     return sticker(golden(lambda paint: line("M16 14L36 36L16 58", paint, 13)))
 
@@ -107,6 +113,7 @@ def files():
     yield data_file("button/switch_off", 144, 72, *switch(False))
     yield data_file("button/check_box", 72, 72, *check_box())
     yield data_file("button/check_mark", 72, 72, sticker(line("M21 35L33 47L58 16", TEAL, 10), width=2.5))
+    yield data_file("mark/chosen", 136, 136, chosen_ring())
     yield data_file("mark/arrow", 52, 72, arrow())
     yield data_file("mark/dot", 24, 24, golden(lambda paint: circle(12, 12, 9, paint)))
     yield data_file("mark/spinner", 112, 112, *spinner())

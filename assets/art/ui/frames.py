@@ -98,8 +98,8 @@ def files():
         yield data_file(f"frame/{name}", 64, 64, *card(*colors))
     yield data_file("frame/inset", 64, 64, *inset("#2A2052", "#19133A", "#5A4799"))
     yield data_file("frame/inset_cream", 64, 64, *inset("#F2E5CA", SAND, WHITE))
-    yield data_file("frame/field", 64, 64, rect(0, 0, 64, 64, "#9B86E6", 20), rect(3, 3, 58, 58, SAND, 17),
-                    rect(3, 8, 58, 53, CREAM, 17))
+    yield data_file("frame/field", 64, 64, rect(0, 0, 64, 64, "#9B86E6", 20), rect(3, 3, 58, 58, "#120D26", 17),
+                    rect(3, 8, 58, 53, "#221A45", 17))
     yield data_file("frame/glass", 64, 64, *glass())
     yield data_file("frame/plain", 48, 48, rect(0, 0, 48, 48, WHITE, 16))
     yield data_file("frame/dock", 96, 96, *dock())

@@ -44,8 +44,16 @@ void GmUIGameLoadingLayer::OpenNickPopup()
     find<Button>(m_nickRoot, "ok").pressedAction().tappable(true, this, &GmUIGameLoadingLayer::touchEvent);
     OpenNameField(find<TextField>(m_nickRoot, "nickname_textfield").size(kFieldSize), Text::TypeNickname,
                   [this](TextField&, TextField::Event event) { textFieldEventNickChange(event); });
+    OfferManagers();
+}
 
+void GmUIGameLoadingLayer::OfferManagers()
+{
     LoadManagerPictures();
+    if (const auto backlight = find(m_nickRoot, "m_back")) {
+        GmWidgetUtil::FollowParentTintColor(backlight);
+        GmWidgetUtil::RecursiveOpacity(backlight, backlight->opacity());
+    }
     for (int position = 0; position < kManagerCount; ++position)
         managerCheckBox(m_nickRoot, position)
             .with(&CheckBox::setSelectionListener,

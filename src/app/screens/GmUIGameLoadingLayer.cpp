@@ -73,6 +73,7 @@ void GmUIGameLoadingLayer::OnLoadLoadingJson()
     ShowLanguageChild(find(m_pWidget, "title"));
     m_uiHolder.add(m_pWidget);
     SetLoadingStr(kBlank);
+    m_pWidget->playAnimation("idle");
     startLights(m_pWidget);
     Random::seedFromClock();
     startFlyers(m_pWidget);

@@ -66,6 +66,8 @@ public:
     /// The answers to a check of a web address.
     void OnNetworkFail();
     void OnNetworkSuccess();
+    /// Goes to the lobby with an empty profile and no server. No button offers this.
+    void GuestLogin();
 
 private:
     void SetLoadState(ELoadSequenceType state);
@@ -102,6 +104,7 @@ public:
 private:
     void OpenNickPopup();
     void CloseNickPopup();
+    void OfferManagers();
     void LoadManagerPictures();
     void ShowSelectedManager();
     void selectedStateManagerSelectEvent(int position, bool selected);

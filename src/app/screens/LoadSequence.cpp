@@ -1,4 +1,5 @@
 #include "app/Captions.h"
+#include "app/GmSceneManager.h"
 #include "app/screens/GmUIGameLoadingLayer.h"
 #include "app/services/GmLuaRegister.h"
 #include "app/services/GmSoundManager.h"
@@ -17,6 +18,7 @@ constexpr const char* kResourceScript = "loadingdata.lua";
 /// As many as that script asks for.
 constexpr uint16_t kTextureCount = 25;
 constexpr unsigned kLastLayoutStep = 45;
+constexpr int32_t kGuestLeagueScore = 5000;
 
 class UILoadingJsonCallback final : public UILoadingCallback {
 public:
@@ -149,4 +151,18 @@ void GmUIGameLoadingLayer::OnNetworkSuccess()
 {
     SetLoadingStr(kBlank);
     SetLoadState(ELoadSequenceType::AnnounceSignIn);
+}
+
+void GmUIGameLoadingLayer::GuestLogin()
+{
+    logLine("%s", "GuestLogin");
+    GmClientModel& model = *GmClientModel::m_pInst;
+    model.m_bGuest = true;
+    model.ClearKeeps();
+
+    DBUserTable& me = model.m_MyInfo;
+    me.m_nDia = me.m_nExp = me.m_nWin = me.m_nLose = me.m_nDraw = 0;
+    me.m_llCoin = me.m_llCurBadgeId = me.m_llCurManagerId = me.m_llFlags = 0;
+    me.m_nLeagueScore = kGuestLeagueScore;
+    GmSceneManager::m_pInst->ChangeScene(ESceneType::Lobby);
 }

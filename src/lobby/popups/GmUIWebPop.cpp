@@ -49,6 +49,7 @@ void GmUIWebPop::OpenUrl(const std::string& url)
     const Handle page = WebView::create();
     page.tag(kPageTag).size({width - 2 * kPageMargin, height - 2 * kPageMargin});
     page.anchor({0.5f, 0.5f}).position(m_pageHolder.center());
+    page->setFailureText(textOf(Text::PageNotLoaded));
     page->loadUrl(url);
     m_pageHolder.add(page);
 }
