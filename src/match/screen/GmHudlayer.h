@@ -5,12 +5,14 @@
 #include "engine/ui/Widgets.h"
 #include "match/board/Board.h"
 #include "match/effects/EWhenBoard.h"
+#include "match/screen/CustomSeq.h"
 #include "protocol/model/GmClientModel.h"
 
 #include <array>
 
 class ParticleSystem;
 struct AnimationPlayback;
+struct ManagerComment;
 
 /// The match screen. One class spread over files by topic, with its members grouped the same way.
 class GmHudlayer final : public Layer, public Published<GmHudlayer> {
@@ -193,6 +195,112 @@ private:
     float PlayFinalCount();
 
     bool m_bGameEnded = false;
+
+    // Delayed calls (CustomSeq.cpp)
+public:
+    void SetCustonEventDelay(ECustomDelaySeq seq, float delay = 0, int param = 0, int param2 = 0);
+
+private:
+    /// Sequences that are queued on the way get the same step.
+    void UpdateCustomSeqs(float dt);
+    void ClearCustomSeq() { m_CustomSeqs.clear(); }
+
+    std::list<std::unique_ptr<CustomSeq>> m_CustomSeqs;
+
+    // The tutorial (Tutorial.cpp)
+public:
+    /// The lessons, each with its position and the one move that it expects.
+    enum class EtutoReverciCheckType : int32_t { None = -1, FlipOne, TwoLines, BestMove };
+
+    void OntutorialStart();
+    /// While it is, a tap moves the script on and plays no stone.
+    bool IsTutorialManagerSpeaking() const { return m_nTutorialSayIndex != kNoLine; }
+
+    void SetGuestPanInit();
+    void SetTutorialPanInit();
+    void SetTutorialPanA();
+    void SetTutorialPanB();
+    void SetTutorialPanC();
+    void SetTutorialReverciCheck(EtutoReverciCheckType lesson) { m_nTutorialCheck = lesson; }
+    void ShowTutorialTitle(bool show, int lesson);
+    void PlayTutorialManager();
+    void StoptutorialManager();
+    void ChangetutorialManagerSay(int line);
+
+private:
+    static constexpr int32_t kNoLine = -1;
+
+    void InitTutorial();
+    void AdvanceTutorial();
+    void IntroduceLesson(EtutoReverciCheckType lesson);
+    void SetTask(EtutoReverciCheckType lesson);
+    /// Queues the manager's answer to a move; outside a lesson there is none.
+    void CheckTutorialMove(int row, int col);
+    void PointAtSolution(EtutoReverciCheckType lesson);
+    void ShowPigTail(bool show);
+    void SetPigTailRotation(int degrees) { m_pTutorialPointer.rotation(static_cast<float>(degrees)); }
+    void SetPigTailPosition(Vec2 position) { m_pTutorialPointer.position(position); }
+
+    int32_t m_nTutorialSayIndex = kNoLine;
+    EtutoReverciCheckType m_nTutorialCheck = EtutoReverciCheckType::None;
+    int32_t m_nTutorialStep = 0; ///< Wrong tries in the last lesson.
+    Handle<Widget> m_pTutorialPointer;
+
+    // The managers' comments (Managers.cpp)
+public:
+    /// Blank for a kind that does not exist.
+    static std::string ManagerName(int kind);
+    void PlayManager(EWhenBoard moment);
+
+    Handle<Widget> m_pVsBackground;
+
+private:
+    /// Where my manager waits, from its place on the screen; the opponent's waits on the other side.
+    static constexpr Vec2 kMyWing = {720, 0};
+    static constexpr float kManagerSlideSeconds = 0.2f;
+
+    void InitManagers();
+    /// Hides all three, and puts them back where the layout has them.
+    void RestManagers();
+    void PlaySinglePlayManager(EWhenBoard moment);
+    void PlayJoke();
+    void ShowComment(const ManagerComment* comment);
+    void PlayCutIn();
+    static void FillBubble(const Node* stage, int manager, const std::string& text);
+
+    Handle<Widget> m_pMyCharNode;
+    Handle<Widget> m_pEnemyCharNode;
+    Handle<Widget> m_pCenterCharNode;
+    Handle<Widget> m_pSpeech; ///< The part of the centre's cut-in that crosses the screen.
+    Handle<Node> m_pMyManager;
+    Handle<Node> m_pEnemyManager;
+    Handle<Node> m_pCenterManager;
+    Vec2 m_vMyCharPos;
+    Vec2 m_vEnemyCharPos;
+    Vec2 m_vSpeechPos;
+    int32_t m_nJokeAtSecond = 0; ///< Of the match clock; no joke is told until it has passed.
+    int32_t m_nJokeCount = 0;
+
+    // Emoticons (Emoticons.cpp)
+public:
+    /// Counted from 0; one that does not exist shows nothing.
+    void SetEmoticon(bool mine, int8_t emoticon);
+
+private:
+    void InitEmoticons();
+    /// With the faces of my manager.
+    void FillEmoticonBox();
+    void ShowEmoticonBox(bool show);
+    /// The emoticon button's listener.
+    void TestCode(Widget& sender);
+    void touchEmoticonInBox(Widget& sender);
+
+    Handle<Button> m_pEmoticonButton;
+    Handle<ImageView> m_pEmoticonShow;
+    Handle<Widget> m_pEmoticonBox;
+    Vec2 m_vEmoticonBoxPos;
+    std::vector<Handle<ImageView>> m_EmoticonItems;
+    float m_fLastEmoticonTime = 0; ///< On the match clock; 0 until the first.
 };
 
 /// Empty while there is none.
