@@ -35,6 +35,9 @@ struct GameResult {
 
 enum class GameEntry { Allowed = 1, NoHearts = -1, NoCoins = -2 };
 
+/// My own league, or a region that I look at.
+enum class RankList : int32_t { League, Region };
+
 /// The client's copy of all that the game server has said about the player and the match. Handlers fill it and screens
 /// read it, on the rendering thread; only the atomic members may be touched from another.
 class GmClientModel {
@@ -201,7 +204,7 @@ public:
 
     // Rankings
     std::list<DBRankTable> m_listRank;
-    int32_t m_nRankPageType = 0; ///< 0 while `m_listRank` holds my league, 1 for a region.
+    RankList m_nRankPageType = RankList::League; ///< What `m_listRank` holds.
     int32_t m_nRankRegion = 0;
     int16_t m_sRankLastOffset = 0;
     bool m_bRankListEnd = false;
