@@ -17,6 +17,8 @@ constexpr int kBoostPercent = 50;
 /// The share of the room's experience that even a loser gets.
 constexpr int kLeastExperiencePercent = 40;
 constexpr int kStreakWorthTelling = 5;
+/// The gauge on the ranking page counts up to it.
+constexpr int kMatchesPerBonus = 10;
 /// Elo's constants: the most that one match moves a ladder score, and the lead that makes a win ten times as likely.
 constexpr double kLadderStake = 60;
 constexpr double kLadderScale = 2000;
@@ -118,6 +120,8 @@ private:
     void writeRecord(const Earnings& earnings)
     {
         ++(m_outcome == Win ? m_me.wins : m_outcome == Draw ? m_me.draws : m_me.losses);
+        if ((m_me.wins + m_me.draws + m_me.losses) % kMatchesPerBonus == 0)
+            post(m_world, m_me, {Goods::GiftBox, 1}, MailText::MatchBonus);
         m_me.streak = m_outcome == Win ? m_me.streak + 1 : 0;
         m_me.bestStreak = std::max(m_me.bestStreak, m_me.streak);
         m_me.bestPoints = std::max(m_me.bestPoints, earnings.points);

@@ -48,6 +48,7 @@ enum class MailText : int16_t {
     SeasonDia = 12,
     SeasonCoins = 13,
     MissionGift = 14,
+    MatchBonus = 15,
 };
 
 /// The row of the keep table that names just the goods.
