@@ -26,7 +26,7 @@ MsgBoxData RegionMoveBox(int region, bool diaIcon)
     if (me.m_sRegion == region)
         return MsgBoxData::Notice(Text::AlreadyInRegion);
     if (me.m_nDia < kMovePrice)
-        return MsgBoxData::Question(Text::NeedDiamonds, std::make_unique<MsgBoxEvtHandlerGoDiaShop>(-1));
+        return NeedDiamondsBox();
 
     MsgBoxData offer =
         MsgBoxData::Question(formatText(Text::AskMoveRegion, kMovePrice),

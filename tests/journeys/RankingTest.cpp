@@ -6,6 +6,7 @@
 #include "protocol/model/GmGameFriends.h"
 #include "protocol/model/GmGameInfo.h"
 #include "protocol/model/TimerManager.h"
+#include "standin/Servers.h"
 
 namespace {
 

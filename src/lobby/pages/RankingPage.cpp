@@ -45,9 +45,9 @@ void setRankingCaptions(const Node* page)
 void GmUIMainLayer::InitRankPage()
 {
     const auto button = [this](const char* name) {
-        return find(m_rankLayout, name).pressedAction().tappable(true, this, &GmUIMainLayer::touchRankView);
+        return find<Button>(m_rankLayout, name).pressedAction().tappable(true, this, &GmUIMainLayer::touchRankView);
     };
-    m_settingButton = find<Button>(m_rankLayout, "setting").pressedAction().tappable(true, this, &GmUIMainLayer::touchEvent);
+    m_settingButton = button("setting").onTap(this, &GmUIMainLayer::touchEvent);
     m_giftRankButton = button("gift_rank");
     m_leagueButton = button("league");
     m_ladderButton = button("ladder");
@@ -67,7 +67,7 @@ void GmUIMainLayer::InitRankPage()
 void GmUIMainLayer::InitMyLeagueRankPage()
 {
     m_leagueTab = find(m_rankLayout, "all_select");
-    m_leagueFriendButton = find(m_leagueTab, "friend").pressedAction().zoomScale(kTabZoom);
+    m_leagueFriendButton = find<Button>(m_leagueTab, "friend").pressedAction().zoomScale(kTabZoom);
     addLightSweep(m_leagueTab);
     addLightSweep(m_leagueFriendButton);
 
@@ -90,7 +90,7 @@ void GmUIMainLayer::InitBonusGauge()
 void GmUIMainLayer::InitRegionRankPage()
 {
     m_regionTab = find(m_rankLayout, "area_select");
-    m_regionMoveButton = find(m_regionTab, "move").pressedAction();
+    m_regionMoveButton = find<Button>(m_regionTab, "move").pressedAction();
     addLightSweep(m_regionMoveButton);
     addLightSweep(m_regionTab);
 
@@ -181,6 +181,12 @@ void GmUIMainLayer::AskForPlayerCard(int64_t userId, bool isFriend)
     m_targetInfoPending = true;
 }
 
+void GmUIMainLayer::SendPlayerCardRequest()
+{
+    if (std::exchange(m_targetInfoPending, false) && m_targetUserId != kNoId)
+        SendWhenConnected(&GmClientSelect::ReqTargetUserInfo, m_targetUserId, m_targetInfoKind);
+}
+
 void GmUIMainLayer::touchRankView(Widget& sender)
 {
     if (&sender == m_ladderButton) {
@@ -196,6 +202,8 @@ void GmUIMainLayer::touchRankView(Widget& sender)
     else if (&sender == m_leagueButton)
         FindPop<GmUIRegionSelectWithSpecialPop>(this).with(&GmUIRegionSelectWithSpecialPop::Open,
                                                            GmUIRegionSelectWithSpecialPop::Mode::View);
+    else if (&sender == m_mailButton)
+        ShowKeepMsgPopUp(true);
     else if (&sender == m_regionTab)
         SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, 0, int8_t{1});
     else if (&sender == m_regionMoveButton)

@@ -13,8 +13,8 @@ bool GmUILadder::init()
     m_list = SetUpList(m_pRoot, "rankers", "with");
     m_list.with(&ListView::setSelectionListener, [this](ListView& sender) { listViewItemEvt(sender); });
     OnListBottom(m_list, [this] { ScrollEvent(); });
-    m_closeButton = find(m_pRoot, "close").pressedAction();
-    m_okButton = find(m_pRoot, "ok").pressedAction();
+    m_closeButton = find<Button>(m_pRoot, "close").pressedAction();
+    m_okButton = find<Button>(m_pRoot, "ok").pressedAction();
     SetCaptions(m_pRoot, {{"title/f_title", Text::Ladder}});
     return GmUITouchGroup::init();
 }

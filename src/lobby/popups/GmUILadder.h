@@ -25,7 +25,7 @@ private:
     void ScrollEvent();
 
     Handle<ListView> m_list;
-    Handle<Widget> m_closeButton;
-    Handle<Widget> m_okButton;
+    Handle<Button> m_closeButton;
+    Handle<Button> m_okButton;
     PageCursor m_page;
 };

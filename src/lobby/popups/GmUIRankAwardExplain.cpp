@@ -57,7 +57,7 @@ constexpr Caption kCaptions[] = {
 bool GmUIRankAwardExplain::init()
 {
     TakeLayout(kTag, EJSON_UI::RewardExplanation, "eJosn_RankAwardExplain");
-    m_closeButton = find(m_pRoot, "close").pressedAction();
+    m_closeButton = find<Button>(m_pRoot, "close").pressedAction();
     m_playCountText = find<Label>(m_pRoot, "play_count");
     m_list = find<ScrollView>(m_pRoot, "list").touchable(false);
     m_list.with(&ScrollView::setCullingMargin, kCullingMargin).with(&ScrollView::jumpTo, 0.f);

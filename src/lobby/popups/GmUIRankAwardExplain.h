@@ -16,7 +16,7 @@ private:
     void RefreshRemainCount();
     void touchRankGiftPop(Widget& sender);
 
-    Handle<Widget> m_closeButton;
+    Handle<Button> m_closeButton;
     Handle<Label> m_playCountText;
     Handle<ScrollView> m_list;
 };

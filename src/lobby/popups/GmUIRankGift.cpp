@@ -35,7 +35,7 @@ bool GmUIRankGift::init()
     m_playText = find<Label>(m_pRoot, "play_back");
     m_regionText = find<Label>(m_pRoot, "all_back/group");
     m_list = SetUpList(m_pRoot, "rankers", "with_rank");
-    m_yesButton = find(m_pRoot, "yes").pressedAction();
+    m_yesButton = find<Button>(m_pRoot, "yes").pressedAction();
     SetCaptions(m_pRoot, {
                              {"title/f_title", Text::SeasonResultTitle},
                              {"all_back/t_rank", Text::SeasonResultLeague},

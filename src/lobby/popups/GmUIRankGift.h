@@ -23,5 +23,5 @@ private:
     Handle<Label> m_regionText;
     Handle<ListView> m_list;
     Handle<Label> m_playText;
-    Handle<Widget> m_yesButton;
+    Handle<Button> m_yesButton;
 };

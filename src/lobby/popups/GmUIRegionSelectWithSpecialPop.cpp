@@ -33,8 +33,8 @@ bool GmUIRegionSelectWithSpecialPop::init()
     m_list = SetUpList(m_pRoot, "list", "g1");
     m_list.with(&ListView::setLongPressEnabled, true);
     m_list.with(&ListView::setSelectionListener, [this](ListView& sender) { listViewItemEvt(sender); });
-    m_worldButton = find(m_pRoot, "g13").pressedAction();
-    m_closeButton = find(m_pRoot, "close").pressedAction();
+    m_worldButton = find<Button>(m_pRoot, "g13").pressedAction();
+    m_closeButton = find<Button>(m_pRoot, "close").pressedAction();
     SetCaptions(m_pRoot, {
                              {"title/f_title", Text::RegionSelectTitle},
                              {"back_panel/inform", Text::RegionSelectHint},

@@ -19,8 +19,8 @@ private:
     void listViewItemEvt(ListView& sender);
     void touchRegionSelect(Widget& sender);
 
-    Handle<Widget> m_closeButton;
-    Handle<Widget> m_worldButton;
+    Handle<Button> m_closeButton;
+    Handle<Button> m_worldButton;
     /// Row k stands for region k.
     Handle<ListView> m_list;
     Mode m_selectMode = Mode::View;

@@ -94,6 +94,7 @@ void GmUIMainLayer::update(float dt)
     UpdatePopQueue();
     m_messageBox->UpdateHandler(dt);
     QueueModelNews();
+    SendPlayerCardRequest();
     UpdateDuelWait();
     QueueNoticeOnce();
 }
@@ -115,6 +116,8 @@ void GmUIMainLayer::touchEvent(Widget& sender)
         SendWhenConnected(&GmClientSelect::ReqReplayList, int16_t{0});
     else if (&sender == m_achievementButton)
         SendWhenConnected(&GmClientSelect::ReqDayArchivement);
+    else if (&sender == m_settingButton)
+        ShowSettingPopUp(true);
     else if (&sender == m_starBack)
         ShowLevelDetail();
 }

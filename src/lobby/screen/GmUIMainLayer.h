@@ -9,6 +9,9 @@
 
 #include <list>
 
+enum class RankList : int32_t;
+struct DBRankTable;
+
 /// The lobby. One class spread over files by topic; each topic's operations and members stand together.
 class GmUIMainLayer final : public Layer, public Published<GmUIMainLayer> {
     // Life and the frame (GmUIMainLayer.cpp)
@@ -108,7 +111,11 @@ private:
     void ShowPop(int tag, bool show);
     bool IsPopShown(int tag) const;
 
+    void InitLadderRankPop();
+    void InitRankGiftAward();
+    void InitRankAwardExplainPop();
     void InitRoomChoicePop();
+    void InitRegionSelectWithSpecialPop();
     void InitWaitPop();
     void InitOutNetwork();
 
@@ -214,7 +221,37 @@ private:
 
     // The my-info page, the badge page and the manager panel
 
-    // The ranking page
+    // The ranking page, which shows one of three panels: my league, another region or my friends (RankingPage.cpp)
+public:
+    void ShowMyLeagueRankPage(bool show);
+    void ShowRegionRankPage(bool show);
+    void RefreshAddRank(const DBRankTable& player, RankList list);
+    void RemoveMyLeagueRanksItems();
+    void RemoveRegionRanksItems();
+    void RefreshMyLeagueRankOwnerInfo();
+    void RefreshLeagueRegion(int16_t region);
+
+private:
+    void InitRankPage();
+    void InitMyLeagueRankPage();
+    void InitBonusGauge();
+    void InitRegionRankPage();
+    void ListenToRankRows(const Handle<ListView>& list, bool listen);
+    void ScrollEventRank();
+    void listViewItemEvtMyLeage(ListView& sender);
+    void touchRankView(Widget& sender);
+    /// The request leaves with the next frame, so that a button inside the tapped row can still withdraw it.
+    void AskForPlayerCard(int64_t userId, bool isFriend);
+    void SendPlayerCardRequest();
+
+    Handle<Widget> m_giftRankButton, m_leagueButton, m_mailButton, m_ladderButton, m_settingButton;
+    Handle<Label> m_leagueName;
+    Handle<Widget> m_leagueTab, m_leagueMyRow, m_leagueFriendButton, m_regionTab, m_regionMoveButton;
+    Handle<ListView> m_leagueList, m_regionList;
+    Handle<LoadingBar> m_leagueLoadingBar;
+    bool m_targetInfoPending = false;
+    int64_t m_targetUserId = -1;
+    int8_t m_targetInfoKind = 0; ///< 1 for a friend.
 
     // The friend ranking
 

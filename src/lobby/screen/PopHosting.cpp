@@ -1,6 +1,10 @@
 #include "app/Tags.h"
 #include "framework/text/Format.h"
+#include "lobby/popups/GmUILadder.h"
 #include "lobby/popups/GmUINetworkOut.h"
+#include "lobby/popups/GmUIRankAwardExplain.h"
+#include "lobby/popups/GmUIRankGift.h"
+#include "lobby/popups/GmUIRegionSelectWithSpecialPop.h"
 #include "lobby/popups/GmUIRoomChoicePop.h"
 #include "lobby/popups/GmUIWaiting.h"
 #include "lobby/screen/GmUIMainLayer.h"
@@ -13,7 +17,11 @@ void GmUIMainLayer::InitPopUps()
 {
     InitSearchUserPop();
 
+    InitLadderRankPop();
+    InitRankGiftAward();
+    InitRankAwardExplainPop();
     InitRoomChoicePop();
+    InitRegionSelectWithSpecialPop();
 
     InitMessagebox();
     InitCongratulationLvUp();
@@ -43,6 +51,26 @@ bool GmUIMainLayer::IsPopShown(int tag) const
 {
     const auto pop = findByTag<GmUITouchGroup>(this, tag);
     return pop && pop->IsShown();
+}
+
+void GmUIMainLayer::InitLadderRankPop()
+{
+    addChild(GmUILadder::create());
+}
+
+void GmUIMainLayer::InitRankGiftAward()
+{
+    addChild(GmUIRankGift::create());
+}
+
+void GmUIMainLayer::InitRankAwardExplainPop()
+{
+    addChild(GmUIRankAwardExplain::create());
+}
+
+void GmUIMainLayer::InitRegionSelectWithSpecialPop()
+{
+    addChild(GmUIRegionSelectWithSpecialPop::create());
 }
 
 void GmUIMainLayer::InitRoomChoicePop()
@@ -161,5 +189,5 @@ void GmUIMainLayer::RefreshInItemCnt()
 void GmUIMainLayer::RefreshKeep()
 {
     const size_t count = GmClientModel::m_pInst->m_listKeep.size();
-    find<Label>(m_rankLayout, "mail/count").text(format("%zu", count)).parent().visible(count != 0);
+    find<Label>(m_mailButton, "count").text(format("%zu", count)).parent().visible(count != 0);
 }

@@ -37,7 +37,7 @@ void askForMyLeague()
 void setMyRegion(int16_t region)
 {
     model().m_MyInfo.m_sRegion = region;
-    Lobby().with(&GmUIMainLayer::RefreshMyRegion);
+    Lobby().with(&GmUIMainLayer::RefreshLeagueRegion, model().m_MyInfo.m_sRegion);
 }
 
 void startRanking(RankList list)
@@ -111,7 +111,7 @@ void GmClientSelect::ReqChangeRegionSucc(OxMemStream& payload)
         return;
     setMyRegion(region);
     if (model().m_bTutorial)
-        Lobby().with(&GmUIMainLayer::ShowTutorial, true, 1);
+        Lobby().with(&GmUIMainLayer::ShowTutorial, true, GmUIMainLayer::TourStep::Welcome);
     askForMyLeague();
 }
 
@@ -134,7 +134,7 @@ void GmClientSelect::ReqRegionChangeByDiamondSucc(OxMemStream& payload)
 
 void GmClientSelect::ReqMyLeagueRankByOffsetSucc(OxMemStream& payload)
 {
-    Lobby().with(&GmUIMainLayer::RefreshMyRegion);
+    Lobby().with(&GmUIMainLayer::RefreshLeagueRegion, model().m_MyInfo.m_sRegion);
     model().m_nRankPageType = RankList::League;
     if (const bool withMyRank = payload.Read<int8_t>() == 1; withMyRank)
         payload >> model().m_nMyLeagueRank >> model().m_nMyLeagueRank2;
