@@ -71,6 +71,11 @@ constexpr uint8_t kNoHearts = 5;
 constexpr uint8_t kInMatch = 6;
 constexpr uint8_t kAlreadyFriends = 9;
 constexpr uint8_t kServerBusy = 17;
+// Only the handlers that meet these have words for them.
+constexpr uint8_t kNotFound = 13;
+constexpr uint8_t kUnavailable = 14;
+constexpr uint8_t kAlreadySaved = 15;
+constexpr uint8_t kGone = 16;
 
 } // namespace ErrorCode
 

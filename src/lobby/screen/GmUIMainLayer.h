@@ -98,6 +98,7 @@ public:
     void ShowReplayList(bool show);
     void ShowArchivementPop(bool show);
     void ShowCouponEnterPop(bool show);
+    void ShowRandomGiftDirect(bool show);
     void ShowWaitPop(bool show);
     void ShowOutNetwork(bool show, bool remove);
 
@@ -116,6 +117,8 @@ private:
     void InitRankAwardExplainPop();
     void InitRoomChoicePop();
     void InitRegionSelectWithSpecialPop();
+    void InitWatchigListPop();
+    void InitReplayListPop();
     void InitWaitPop();
     void InitOutNetwork();
 

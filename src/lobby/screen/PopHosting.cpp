@@ -5,8 +5,10 @@
 #include "lobby/popups/GmUIRankAwardExplain.h"
 #include "lobby/popups/GmUIRankGift.h"
 #include "lobby/popups/GmUIRegionSelectWithSpecialPop.h"
+#include "lobby/popups/GmUIReplayList.h"
 #include "lobby/popups/GmUIRoomChoicePop.h"
 #include "lobby/popups/GmUIWaiting.h"
+#include "lobby/popups/GmUIWatchingList.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/model/GmClientModel.h"
 
@@ -22,6 +24,8 @@ void GmUIMainLayer::InitPopUps()
     InitRankAwardExplainPop();
     InitRoomChoicePop();
     InitRegionSelectWithSpecialPop();
+    InitWatchigListPop();
+    InitReplayListPop();
 
     InitMessagebox();
     InitCongratulationLvUp();
@@ -76,6 +80,16 @@ void GmUIMainLayer::InitRegionSelectWithSpecialPop()
 void GmUIMainLayer::InitRoomChoicePop()
 {
     addChild(GmUIRoomChoicePop::create());
+}
+
+void GmUIMainLayer::InitWatchigListPop()
+{
+    addChild(GmUIWatchingList::create());
+}
+
+void GmUIMainLayer::InitReplayListPop()
+{
+    addChild(GmUIReplayList::create());
 }
 
 void GmUIMainLayer::InitWaitPop()

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/MessageBox.h"
+#include "app/Sounds.h"
 #include "app/screens/Published.h"
 #include "engine/ui/Widgets.h"
 #include "match/board/Board.h"
 #include "match/effects/EWhenBoard.h"
 #include "match/screen/CustomSeq.h"
+#include "match/screen/ScoreCountUp.h"
 #include "protocol/model/GmClientModel.h"
 
 #include <array>
@@ -13,6 +15,7 @@
 class ParticleSystem;
 struct AnimationPlayback;
 struct ManagerComment;
+struct ReplayDescription;
 
 /// The match screen. One class spread over files by topic, with its members grouped the same way.
 class GmHudlayer final : public Layer, public Published<GmHudlayer> {
@@ -301,6 +304,80 @@ private:
     Vec2 m_vEmoticonBoxPos;
     std::vector<Handle<ImageView>> m_EmoticonItems;
     float m_fLastEmoticonTime = 0; ///< On the match clock; 0 until the first.
+
+    // The result screen, its gifts and its message box (Result.cpp)
+public:
+    /// `winner` is a colour or `kDraw`.
+    void ShowResultPop(int8_t winner);
+    /// Slides the result away, and then leaves the match.
+    void HideResultPop();
+    void ShowResultAwardSelect(bool show);
+    void ShowRandomGiftDirect(bool show);
+    /// Says why, and lets the result's button leave instead of offering the choice again.
+    void OnGiftRefused(const std::string& reason);
+    /// Shows nothing unless the result is open.
+    void ShowMessageBoxS(MsgBoxData request);
+
+private:
+    void InitResult();
+    void InitWinParticles();
+    void PlayWinParticle();
+    void ShowOutcome(bool draw, bool won);
+    void ShowScores();
+    void ShowRewards(const BoardUser* meAsWinner);
+    /// `side` is "win" or "lose".
+    void ShowResultBadge(const std::string& side, const BoardUser* user, bool draw);
+    void UpdateResultTime(float dt);
+    void touchResultPop(Widget& sender);
+    void InitMessagebox();
+    void RemoveMessageBox();
+
+    Handle<Panel> m_pGameSetRoot;
+    Handle<Widget> m_pScorePanel;
+    Handle<Widget> m_pRewardPanel;
+    Handle<Button> m_pResultOkButton;
+    Handle<Button> m_pResultSaveButton;
+    Handle<BitmapLabel> m_pResultScore;
+    Handle<Label> m_pResultRankScore;
+    Handle<Label> m_pResultCountText;
+    Handle<Widget> m_pWinParticles;
+    std::optional<ScoreCountUp> m_ResultCountUp; ///< While it runs.
+    int m_nResultSoundHandle = kNoSound;         ///< Of the losing tune.
+    bool m_bGiftRefused = false;
+
+    // Saving the match as a replay (ReplaySave.cpp)
+    void InitReplaySave();
+    void ShowSaveReplayTitlePop(bool show);
+    void touchSaveNickTitlePop(Widget& sender);
+
+    Handle<Widget> m_pSavePanel;
+    Handle<TextField> m_pReplayTitleField;
+    Handle<Button> m_pSaveTitleOk;
+    Handle<Button> m_pSaveTitleCancel;
+
+    // Watching and replays (Spectating.cpp)
+public:
+    /// Plays the moves of the model's `m_ReplayTarget`.
+    void OnReplayStart(const ReplayDescription& description);
+    /// Tells, for a moment, of a watcher who has come or gone.
+    void AddObserverMsg(const std::string& text);
+
+private:
+    /// After the mission's widgets, which these controls replace.
+    void InitSpectating();
+    void ShowObserverUI(bool show);
+    void ShowReplayUI(bool show);
+    void MarkReplaySpeed(const Widget* chosen);
+    void touchReplaySpeed(Widget& sender);
+    void touchObserve(Widget& sender);
+
+    Handle<Widget> m_pObserverPanel;
+    Handle<Button> m_pObserverExitButton;
+    Handle<Widget> m_pWatchingNotice;
+    Handle<Widget> m_pReplayPanel;
+    Handle<Button> m_pReplayNormalButton;
+    Handle<Button> m_pReplaySlowButton;
+    Handle<Button> m_pReplayFastButton;
 };
 
 /// Empty while there is none.

@@ -129,6 +129,11 @@ void GmClientModel::ShowErr(uint8_t code, const std::string& text) const
         ShowErr(code);
 }
 
+const std::string& GmClientModel::GetErrText(uint8_t code)
+{
+    return textOf(textOfError(code).value_or(Text::ErrorGeneral));
+}
+
 void GmClientModel::AddNoticeString(const std::string& text)
 {
     m_listNotice.push_front(text);

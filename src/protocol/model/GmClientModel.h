@@ -78,6 +78,8 @@ public:
     void ShowErr(uint8_t code) const;
     /// `text` takes the place of the words for a refusal, and a busy server shows nothing.
     void ShowErr(uint8_t code, const std::string& text) const;
+    /// For a refusal that must be explained: a code without words of its own gets the general ones.
+    static const std::string& GetErrText(uint8_t code);
 
     void AddNoticeString(const std::string& text);
     void NoticeAppellation(int16_t title) { m_listAppellationNotice.push_back(title); }
