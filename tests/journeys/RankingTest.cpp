@@ -52,8 +52,7 @@ void receiveLeague(const std::vector<DBRankTable>& players)
     OxMemStream page;
     page << int8_t{0} << int32_t{0} << static_cast<int16_t>(players.size());
     for (const DBRankTable& each : players)
-        page << each.m_sManager << each.m_llUserId << each.m_strNick << each.m_nScore << each.m_nRank
-             << each.m_sAppellation << each.m_strText2 << each.m_nLadderScore;
+        page << each.m_llUserId << each.m_nRank << each.m_strNick << each.m_nScore << each.m_sAppellation << each.m_strText2 << each.m_nLadderScore << each.m_sManager;
     receive(Answer::ReqMyLeagueRankByOffsetSucc, page);
 }
 
@@ -234,11 +233,13 @@ TEST_F(Journey, RankingRowsShowWhateverTheServerSends)
     });
     step();
     snap("ranking-odd-rows");
+    ASSERT_EQ(rowCount(kLeague + "rankers"), 4u);
 
     EXPECT_EQ(textAt(row(kLeague, 0) + "nic"), "%s%n%d");
     EXPECT_EQ(textAt(row(kLeague, 0) + "rank"), "--");
     EXPECT_EQ(textAt(row(kLeague, 0) + "name"), kBlank);
-    EXPECT_FALSE(shows(row(kLeague, 0) + "1m") || shows(row(kLeague, 0) + "first"));
+    EXPECT_TRUE(shows(row(kLeague, 0) + "1m"));
+    EXPECT_FALSE(shows(row(kLeague, 0) + "first"));
     EXPECT_THAT(textAt(row(kLeague, 1) + "nic"), testing::StartsWith("two lines"));
     EXPECT_EQ(Driver::find(row(kLeague, 1) + "rank")->scale().x, 0.4f);
     EXPECT_EQ(Driver::find(row(kLeague, 2) + "rank")->scale().x, 0.3f);
