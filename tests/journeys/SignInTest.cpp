@@ -220,6 +220,40 @@ TEST_F(SignIn, ASecondLossOnTheReconnectLogoCanBeRetried)
     EXPECT_FALSE(shows(kConnectionLost));
 }
 
+TEST_P(Tour, TheServersNoticeOpensInTheLobby)
+{
+    enterLobby();
+    game().restart();
+    ASSERT_TRUE(waitFor("eJson_WebPopup"));
+    step(1);
+    ASSERT_TRUE(openPage());
+    EXPECT_EQ(openPage()->url(), std::string("package:pages/notice_") + fileSuffix(GetParam()) + ".html");
+    snap("notice");
+
+    tap("eJson_WebPopup/close");
+    game().key(Key::Back); // Its question waits in the queue, which the notice must have released.
+    EXPECT_EQ(message(), textOf(Text::AskQuit));
+}
+
+TEST_F(SignIn, TheBackKeyAsksBeforeQuittingAndItsBoxIsModal)
+{
+    tap("go_01");
+    game().key(Key::Back);
+    EXPECT_FALSE(shows("eJson_SmallMsgBox"));
+    tap("eJson_WebPopup/close");
+
+    game().key(Key::Back);
+    EXPECT_EQ(message(), textOf(Text::AskQuit));
+    tap("terms_check");
+    answer("no");
+    tap(kTermsOk);
+    EXPECT_EQ(message(), textOf(Text::TermsNotAgreed)) << "the tap went through the box";
+
+    game().key(Key::Back);
+    answer("yes");
+    EXPECT_TRUE(game().hasEnded());
+}
+
 TEST_F(SignIn, APageThatDoesNotLoadSaysSoAndCanBeClosed)
 {
     tap("go_01");
@@ -234,6 +268,9 @@ TEST_F(SignIn, APageThatDoesNotLoadSaysSoAndCanBeClosed)
 TEST_F(ScriptedSignInThreaded, AnUnreachableLoginServerOffersARetry)
 {
     m_login.reset();
+    waitFor(kConnectionLost);
+    game().key(Key::Back);
+    EXPECT_FALSE(shows("eJson_SmallMsgBox"));
     expectRetryOffered();
     expectRetryOffered();
 }
@@ -282,6 +319,16 @@ TEST_F(ScriptedSignInThreaded, AnUnansweredNameCheckOffersARetry)
     tap(kNicknameOk);
     stayQuiet();
     expectRetryOffered();
+}
+
+TEST_F(ScriptedSignInThreaded, AnOldClientIsSentToTheStore)
+{
+    awaitLogin();
+    admit(1, m_game.port(), 1);
+    EXPECT_EQ(message(), textOf(Text::UpdateRequired));
+    answer("ok");
+    EXPECT_THAT(game().openedPages(), testing::SizeIs(1));
+    EXPECT_FALSE(ConnectedGameSession());
 }
 
 TEST_F(ScriptedSignInThreaded, ALoginServerBeingServicedEndsTheGame)

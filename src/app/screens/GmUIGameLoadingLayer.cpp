@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "framework/text/Format.h"
 #include "framework/ui/UIJsonManager.h"
+#include "lobby/ConfirmHandlers.h"
 #include "lobby/popups/GmUINetworkOut.h"
 #include "lobby/popups/GmUIWebPop.h"
 
@@ -50,6 +51,13 @@ void startFlyers(const Node* root)
     }
 }
 
+template <class Pop>
+bool isShown(const Node* screen)
+{
+    const Handle<Pop> pop = FindPop<Pop>(screen);
+    return pop && pop->IsShown();
+}
+
 } // namespace
 
 bool GmUIGameLoadingLayer::init()
@@ -91,7 +99,8 @@ void GmUIGameLoadingLayer::onExit()
 
 void GmUIGameLoadingLayer::onKeyReleased(Key key)
 {
-    ColorLayer::onKeyReleased(key);
+    if (key == Key::Back && !isShown<GmUIWebPop>(this) && !isShown<GmUINetworkOut>(this))
+        SetMessageBoxS(MsgBoxData::Question(Text::AskQuit, std::make_unique<MsgBoxEvtHandlerGameOut>()));
 }
 
 void GmUIGameLoadingLayer::SetLoadingStr(const std::string& text)

@@ -54,6 +54,12 @@ void GmUIWebPop::OpenUrl(const std::string& url)
     m_pageHolder.add(page);
 }
 
+void GmUIWebPop::OpenNotice(const std::string& url)
+{
+    OpenUrl(url);
+    m_bNotice = true;
+}
+
 void GmUIWebPop::CloseUrl()
 {
     findByTag(m_pageHolder, kPageTag).remove();
@@ -64,5 +70,8 @@ void GmUIWebPop::touchWebPop(Widget& /*sender*/)
     playSound(Sound::Close);
     CloseUrl();
     Clock::sleep(kPauseAfterCloseMilliseconds);
-    ShowUI(false);
+    if (m_bNotice)
+        Lobby().with(&GmUIMainLayer::ShowNoticePop, false);
+    else
+        ShowUI(false);
 }

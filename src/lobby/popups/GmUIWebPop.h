@@ -15,15 +15,15 @@ public:
     bool init() override;
     void ShowUI(bool show) override;
 
-    /// In place of the page that it shows; clears `m_bNotice`.
+    /// In place of the page that it shows.
     void OpenUrl(const std::string& url);
+    /// The same for the lobby's notice, which closes through the lobby so that its queue moves on.
+    void OpenNotice(const std::string& url);
     void CloseUrl();
-
-    /// The page is the lobby's notice, which the lobby itself must close.
-    bool m_bNotice = false;
 
 private:
     void touchWebPop(Widget& sender);
 
     Handle<Widget> m_pageHolder;
+    bool m_bNotice = false;
 };

@@ -53,6 +53,7 @@ void GmUIMainLayer::onEnter()
     GmClientModel::m_pInst->m_bObserver = false;
     GmClientModel::m_pInst->m_bReplay = false;
     InitOutNetwork();
+    InitWebPop();
     playMusic(Music::Lobby);
     scheduleUpdate();
     JumpToPage(Page::Rankings);

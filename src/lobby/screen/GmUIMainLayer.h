@@ -121,6 +121,8 @@ private:
     void InitReplayListPop();
     void InitWaitPop();
     void InitOutNetwork();
+    void InitWebPop();
+    void RemoveWebView();
 
     // The message box, and the queue that shows one thing at a time (PopQueue.cpp)
 public:

@@ -9,6 +9,7 @@
 #include "lobby/popups/GmUIRoomChoicePop.h"
 #include "lobby/popups/GmUIWaiting.h"
 #include "lobby/popups/GmUIWatchingList.h"
+#include "lobby/popups/GmUIWebPop.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/model/GmClientModel.h"
 
@@ -44,6 +45,7 @@ void GmUIMainLayer::HidePopUps()
         ShowPop(tag, false);
     ShowOutNetwork(false, true);
     HideMessageBox();
+    RemoveWebView();
 }
 
 void GmUIMainLayer::ShowPop(int tag, bool show)
@@ -100,6 +102,16 @@ void GmUIMainLayer::InitWaitPop()
 void GmUIMainLayer::InitOutNetwork()
 {
     GmUINetworkOut::AddTo(*this);
+}
+
+void GmUIMainLayer::InitWebPop()
+{
+    GmUIWebPop::AddTo(*this);
+}
+
+void GmUIMainLayer::RemoveWebView()
+{
+    FindPop<GmUIWebPop>(this).remove();
 }
 
 void GmUIMainLayer::ShowSettingPopUp(bool show)

@@ -1,6 +1,7 @@
 #include "app/Tags.h"
 #include "lobby/ConfirmHandlers.h"
 #include "lobby/DuelHandlers.h"
+#include "lobby/popups/GmUIWebPop.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/model/GmClientModel.h"
 #include "protocol/model/GmGameInfo.h"
@@ -149,6 +150,9 @@ void GmUIMainLayer::ShowRankGiftPop(bool show)
 
 void GmUIMainLayer::ShowNoticePop(bool show)
 {
-    ShowPop(PopTag::kWebPage, show && !GmGameInfo::m_pInst->m_strNotice.empty());
+    const std::string& address = GmGameInfo::m_pInst->m_strNotice;
+    ShowPop(PopTag::kWebPage, show && !address.empty());
+    if (IsPopShown(PopTag::kWebPage))
+        FindPop<GmUIWebPop>(this)->OpenNotice(address);
     m_popFree = !IsPopShown(PopTag::kWebPage);
 }

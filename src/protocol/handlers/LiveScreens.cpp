@@ -4,6 +4,7 @@
 #include "app/Texts.h"
 #include "app/screens/GmUIGameLoadingLayer.h"
 #include "app/screens/LogoLayers.h"
+#include "lobby/ConfirmHandlers.h"
 #include "lobby/popups/GmUINetworkOut.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "match/screen/GmHudlayer.h"
@@ -60,5 +61,6 @@ void LiveScreens::HideTermsPop()
 
 void LiveScreens::ShowUpdateBox()
 {
-    LoadingScreen().with(&GmUIGameLoadingLayer::SetMessageBoxS, MsgBoxData::Notice(Text::UpdateRequired));
+    LoadingScreen().with(&GmUIGameLoadingLayer::SetMessageBoxS,
+                         MsgBoxData::Notice(Text::UpdateRequired, std::make_unique<MsgBoxEvtHandlerGoUpdate>()));
 }

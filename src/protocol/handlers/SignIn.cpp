@@ -117,4 +117,6 @@ void GmClientSelect::ReqExistNickNameSucc(OxMemStream& payload)
         LoadingScreen().with(&GmUIGameLoadingLayer::SetMessageBoxS, MsgBoxData::Notice(Text::NicknameTaken));
     else if (scene == ESceneType::Loading)
         LoadingScreen().with(&GmUIGameLoadingLayer::SendFirstNickCreate, nick);
+    else if (scene == ESceneType::Lobby && taken)
+        Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(Text::NicknameTaken));
 }
