@@ -170,6 +170,18 @@ MsgBoxEvtHandlerAppellation::MsgBoxEvtHandlerAppellation(int16_t title)
 {
 }
 
+void MsgBoxEvtHandlerAppellation::OnOk()
+{
+    Lobby().with(&GmUIMainLayer::CheckAppellations);
+    RequestConfirmer::OnOk();
+}
+
+void MsgBoxEvtHandlerAppellation::OnCancel()
+{
+    Lobby().with(&GmUIMainLayer::CheckAppellations);
+    RequestConfirmer::OnCancel();
+}
+
 MsgBoxEvtHandlerReview::MsgBoxEvtHandlerReview()
     : RequestConfirmer(sender(&GmClientSelect::ReqAward, kReviewAward, 0, kReviewReason))
 {

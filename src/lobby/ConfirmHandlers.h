@@ -100,6 +100,8 @@ struct MsgBoxEvtHandlerObserverEnterRoom final : RequestConfirmer {
 /// Either answer goes on to the next new title.
 struct MsgBoxEvtHandlerAppellation final : RequestConfirmer {
     explicit MsgBoxEvtHandlerAppellation(int16_t title);
+    void OnOk() override;
+    void OnCancel() override;
 };
 
 /// "Yes" also opens the store page.

@@ -42,7 +42,13 @@ void GmUIMainLayer::RefreshAll()
     RefreshDiamondCount();
     RefreshLvCount();
     RefreshKeep();
+    RefreshNickName();
+    RefreshMyRecord();
+    RefreshMyRegion();
+    RefreshMyCurrentManagerInfo();
     RefreshInItemCnt();
+    RefreshAppellations();
+    RefreshCurrentBadgeItem();
     UpdateHeartRegenTimeImediately();
     RefreshArchiveReciveEnableCnt();
 }
@@ -71,6 +77,7 @@ void GmUIMainLayer::SendEntryRequests()
         SendWhenConnected(&GmClientSelect::ReqAward, kLevelUpAward, hearts, kLevelUpReason);
         SetLevelUpCongratulation();
     }
+    CheckAppellations();
     if (std::exchange(model.m_bKeepRefresh, false))
         SendWhenConnected(&GmClientSelect::ReqKeep);
 }
@@ -92,6 +99,7 @@ void GmUIMainLayer::update(float dt)
         UpdateHeartRegenTime();
     if (std::exchange(m_noticeScrollEnded, false))
         UpdateInnerNotice();
+    UpdateBadgeUpgrade();
     UpdatePopQueue();
     m_messageBox->UpdateHandler(dt);
     QueueModelNews();

@@ -3,7 +3,9 @@
 #include "app/MessageBox.h"
 #include "app/screens/Published.h"
 #include "framework/ui/GmUITouchGroup.h"
+#include "framework/ui/OxUIPictureBox.h"
 #include "framework/ui/UIExPageView.h"
+#include "lobby/Collections.h"
 #include "lobby/PopWaitData.h"
 #include "lobby/screen/GmFrameSkip.h"
 
@@ -11,6 +13,10 @@
 
 enum class RankList : int32_t;
 struct DBRankTable;
+
+struct BadgeInfoData;
+struct DBItemBadge;
+struct DBItemManager;
 
 /// The lobby. One class spread over files by topic; each topic's operations and members stand together.
 class GmUIMainLayer final : public Layer, public Published<GmUIMainLayer> {
@@ -84,6 +90,7 @@ private:
 public:
     void ShowSettingPopUp(bool show);
     void ShowNickChangePop(bool show);
+    void ShowNickChangePopDiaConfirm(bool show, const std::string& name);
     void ShowNormalFriendAddPop(bool show);
     void ShowKeepMsgPopUp(bool show);
     void ShowLadderRankPop(bool show);
@@ -115,6 +122,9 @@ private:
     void InitLadderRankPop();
     void InitRankGiftAward();
     void InitRankAwardExplainPop();
+    void InitNickChangePop();
+    void InitAppellationlistPop();
+    void InitSkinChangePop();
     void InitRoomChoicePop();
     void InitRegionSelectWithSpecialPop();
     void InitWatchigListPop();
@@ -224,7 +234,90 @@ private:
     Handle<Widget> m_tutorialPanel;
     TourStep m_tutorialStep = TourStep::None;
 
-    // The my-info page, the badge page and the manager panel
+    // The my-info page (pages/MyInfoPage.cpp)
+public:
+    void RefreshNickName();
+    void RefreshMyRecord();
+    void RefreshMyRegion();
+    void RefreshAppellations();
+    void RefreshMyCurrentManagerInfo();
+    /// Offers the first of the titles that are new to me; either answer calls this again.
+    void CheckAppellations();
+
+private:
+    void InitMyInfoPage();
+    void touchMyInfoEvent(Widget& sender);
+    void OfferRegionMove();
+
+    Handle<Button> m_nickChangeButton, m_recordResetButton, m_regionChangeButton, m_titleChangeButton;
+    Handle<Button> m_managerChangeButton, m_infoSettingButton;
+    Handle<Label> m_nickText, m_scoreText, m_regionText, m_titleText, m_managerName, m_managerExplain;
+    Handle<Widget> m_managerPanel;
+
+    // The badge page (pages/BadgePage.cpp)
+public:
+    /// Selects the badge's kind and redraws the page; null keeps the selection.
+    void RefreshBadgeBuyPopByItemBadge(const DBItemBadge* badge);
+    void RefreshCurrentBadgeItem();
+
+private:
+    void InitBadgeBuyPage();
+    void InitBadgeDetail(const Node* detail);
+    void RefreshBadgeBuyInScrollInfo();
+    void RefreshBadgeBuyUpInfoByPos(int kind);
+    void RefreshBadgeButtons(bool owned, const BadgeInfoData* info);
+    void touchBuyBadgePage(Widget& sender);
+    void SelectBadgeSlot(int kind);
+
+    /// A slot and a large picture for each kind, in order.
+    std::vector<Handle<Button>> m_badgeSlots;
+    std::vector<Handle<Widget>> m_badgeItems;
+    std::vector<Handle<Widget>> m_badgeAbilityLists;
+    Handle<Button> m_badgeUpgradeButton, m_badgeSkinButton, m_badgeResetButton, m_badgeBuyButton;
+    Handle<Label> m_badgeLevel, m_badgePrice;
+    int m_badgeSlot = kNoSlot;
+
+    // The result of a badge's upgrade (pages/BadgeUpgrade.cpp)
+public:
+    /// Showing plays the outcome that the model holds, and closes by itself.
+    void ShowBadgeUpgrade(bool show);
+
+private:
+    void InitBadgeUpgradeGet();
+    void startBadgeGetPopEff();
+    void endBadgeGetPopEff();
+    void HideBadgeUpLights();
+    void UpdateBadgeUpgrade();
+
+    Handle<Layer> m_badgeUpLayer;
+    Handle<Panel> m_badgeUpLayout;
+    Handle<Widget> m_badgeUpLeader, m_badgeUpBackEff1, m_badgeUpBackEff2, m_badgeUpFrontEff, m_badgeUpWhiteEff;
+    std::vector<Handle<ImageView>> m_badgeUpEffects;
+    Handle<Label> m_badgeUpFail, m_badgeUpSuccess;
+    Handle<OxUIPictureBox> m_badgeUpStone;
+    /// The `m_elapsed` at which the outcome was revealed.
+    std::optional<float> m_badgeUpShownAt;
+
+    // The manager panel (pages/ManagerPanel.cpp)
+public:
+    void ShowManagerBuyPop(bool show);
+    /// Selects the manager's kind and redraws the panel; null keeps the selection.
+    void RefreshManagerBuyPopByItemManager(const DBItemManager* manager);
+    void RefreshManagerBuyPopByCurrentItemManager();
+
+private:
+    void InitManagerBuyPop();
+    void RefreshManagerBuyInScrollINfo();
+    void RefreshManagerBuyUpInfoByPos(int kind);
+    void touchManagerPop(Widget& sender);
+    void SelectManagerSlot(int kind);
+
+    Handle<Layer> m_managerLayer;
+    Handle<Panel> m_managerLayout;
+    Handle<Button> m_managerClose, m_managerBuyButton;
+    /// One for each kind, in order.
+    std::vector<Handle<Button>> m_managerSlots;
+    int m_managerSlot = kNoSlot;
 
     // The ranking page, which shows one of three panels: my league, another region or my friends (RankingPage.cpp)
 public:

@@ -35,6 +35,8 @@ void GmUIMainLayer::InitPageView()
     m_userInfoLayout = AddPage(EJSON_UI::MyInfoPage, "eJson_UserInfo");
     m_rankLayout = AddPage(EJSON_UI::RankingPage, "eJson_Rank");
     m_badgeLayout = AddPage(EJSON_UI::BadgePage, "eJson_Badgebuy");
+    InitBadgeBuyPage();
+    InitMyInfoPage();
     InitRankPage();
 }
 

@@ -1,7 +1,10 @@
 #include "app/Tags.h"
 #include "framework/text/Format.h"
 #include "lobby/popups/GmUILadder.h"
+#include "lobby/popups/GmUIAppellationlist.h"
 #include "lobby/popups/GmUINetworkOut.h"
+#include "lobby/popups/GmUINickChange.h"
+#include "lobby/popups/GmUISkinChangePop.h"
 #include "lobby/popups/GmUIRankAwardExplain.h"
 #include "lobby/popups/GmUIRankGift.h"
 #include "lobby/popups/GmUIRegionSelectWithSpecialPop.h"
@@ -19,7 +22,9 @@
 void GmUIMainLayer::InitPopUps()
 {
     InitSearchUserPop();
+    InitManagerBuyPop();
 
+    InitNickChangePop();
     InitLadderRankPop();
     InitRankGiftAward();
     InitRankAwardExplainPop();
@@ -27,9 +32,12 @@ void GmUIMainLayer::InitPopUps()
     InitRegionSelectWithSpecialPop();
     InitWatchigListPop();
     InitReplayListPop();
+    InitAppellationlistPop();
+    InitSkinChangePop();
 
     InitMessagebox();
     InitCongratulationLvUp();
+    InitBadgeUpgradeGet();
     InitWaitPop();
 }
 
@@ -38,6 +46,8 @@ void GmUIMainLayer::HidePopUps()
 {
     ShowSearchUserPop(false);
     ShowRoomChoicePop(false, false);
+    ShowBadgeUpgrade(false);
+    ShowManagerBuyPop(false);
     for (const int tag : {PopTag::kSettings, PopTag::kNicknameChange, PopTag::kFriendSearch, PopTag::kMailbox,
                           PopTag::kLadder, PopTag::kPlayerRecord, PopTag::kSeasonReward, PopTag::kRewardExplanation,
                           PopTag::kRegionChoice, PopTag::kWatchList, PopTag::kTitles, PopTag::kSkins,
@@ -77,6 +87,21 @@ void GmUIMainLayer::InitRankAwardExplainPop()
 void GmUIMainLayer::InitRegionSelectWithSpecialPop()
 {
     addChild(GmUIRegionSelectWithSpecialPop::create());
+}
+
+void GmUIMainLayer::InitNickChangePop()
+{
+    addChild(GmUINickChange::create());
+}
+
+void GmUIMainLayer::InitAppellationlistPop()
+{
+    addChild(GmUIAppellationlist::create());
+}
+
+void GmUIMainLayer::InitSkinChangePop()
+{
+    addChild(GmUISkinChangePop::create());
 }
 
 void GmUIMainLayer::InitRoomChoicePop()
@@ -122,6 +147,14 @@ void GmUIMainLayer::ShowSettingPopUp(bool show)
 void GmUIMainLayer::ShowNickChangePop(bool show)
 {
     ShowPop(PopTag::kNicknameChange, show);
+}
+
+void GmUIMainLayer::ShowNickChangePopDiaConfirm(bool show, const std::string& name)
+{
+    FindPop<GmUINickChange>(this)
+        .with(&GmUINickChange::ShowUI, show)
+        .with(&GmUINickChange::ShowStep, GmUINickChange::Step::Confirmation)
+        .with(&GmUINickChange::SetNick, name);
 }
 
 void GmUIMainLayer::ShowNormalFriendAddPop(bool show)

@@ -37,7 +37,7 @@ void askForMyLeague()
 void setMyRegion(int16_t region)
 {
     model().m_MyInfo.m_sRegion = region;
-    Lobby().with(&GmUIMainLayer::RefreshLeagueRegion, model().m_MyInfo.m_sRegion);
+    Lobby().with(&GmUIMainLayer::RefreshMyRegion);
 }
 
 void startRanking(RankList list)
@@ -134,7 +134,7 @@ void GmClientSelect::ReqRegionChangeByDiamondSucc(OxMemStream& payload)
 
 void GmClientSelect::ReqMyLeagueRankByOffsetSucc(OxMemStream& payload)
 {
-    Lobby().with(&GmUIMainLayer::RefreshLeagueRegion, model().m_MyInfo.m_sRegion);
+    Lobby().with(&GmUIMainLayer::RefreshMyRegion);
     model().m_nRankPageType = RankList::League;
     if (const bool withMyRank = payload.Read<int8_t>() == 1; withMyRank)
         payload >> model().m_nMyLeagueRank >> model().m_nMyLeagueRank2;

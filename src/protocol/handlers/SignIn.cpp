@@ -119,4 +119,6 @@ void GmClientSelect::ReqExistNickNameSucc(OxMemStream& payload)
         LoadingScreen().with(&GmUIGameLoadingLayer::SendFirstNickCreate, nick);
     else if (scene == ESceneType::Lobby && taken)
         Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(Text::NicknameTaken));
+    else if (scene == ESceneType::Lobby)
+        Lobby().with(&GmUIMainLayer::ShowNickChangePopDiaConfirm, true, nick);
 }
