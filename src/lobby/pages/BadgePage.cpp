@@ -120,7 +120,8 @@ void showAbility(const Handle<Widget>& row, int place, const DBItemBadge* badge,
         stat.color(kAbsentAbilityColor).text(exists ? Text::BadgeAbilityUnknown : Text::BadgeAbilityNone);
         return;
     }
-    const BadgeAbiltiy* ability = CommonDataList::m_pInst->GetBadgeAbility(badge->m_sOption[static_cast<size_t>(place)]);
+    const BadgeAbiltiy* ability =
+        CommonDataList::m_pInst->GetBadgeAbility(badge->m_sOption[static_cast<size_t>(place)]);
     stat.color(active ? kActiveAbilityColor : kLockedAbilityColor).text(ability ? ability->disc : kBlank);
     if (ability)
         icon.with(&OxUIPictureBox::SetActiveFrame, static_cast<unsigned>(ability->pid));
@@ -246,7 +247,7 @@ void GmUIMainLayer::RefreshBadgeButtons(bool owned, const BadgeInfoData* info)
     offer(m_badgeBuyButton, !owned && info && isForSale(*info));
     find(m_badgeLayout, "not_for_sale").visible(!owned && info && !isForSale(*info));
 
-    find<BitmapLabel>(m_badgeResetButton, "01").text(owned ? Text::BadgeResetOwned : Text::BadgeResetNotOwned);
+    find<Label>(m_badgeResetButton, "01").text(owned ? Text::BadgeResetOwned : Text::BadgeResetNotOwned);
     find<Label>(m_badgeResetButton, "price").text(info ? Common::FormatComma(info->resetcoin) : kBlank);
     if (info)
         showCurrency(m_badgeBuyButton, *info);
