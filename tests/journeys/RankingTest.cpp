@@ -185,6 +185,23 @@ TEST_P(Tour, SeasonResultRanksMeAmongMyFriends)
     EXPECT_FALSE(shows(row(kSeason, 2) + "rank"));
 }
 
+TEST_F(Journey, RegionChoiceOfMyInfoMovesInsteadOfShowing)
+{
+    enterLobby();
+    flick(-1);
+    tap("eJson_UserInfo/group/change");
+    tap(kRegionChoice + "g13");
+    EXPECT_EQ(message(), textOf(Text::WorldLeagueLocked));
+    EXPECT_FALSE(shows(kRegionChoice + "box"));
+    answer("ok");
+
+    tap("eJson_UserInfo/group/change");
+    tap(kRegionChoice + "list/#2");
+    answer("yes");
+    EXPECT_FALSE(shows(kRegionChoice + "box"));
+    EXPECT_EQ(textAt("eJson_UserInfo/group/name"), RegionName(2));
+}
+
 TEST_F(Journey, MovingRegionIsOfferedOnlyWhenItCanBeDone)
 {
     enterLobby();
@@ -255,4 +272,29 @@ TEST_F(Journey, LongRankingDrawsNoMoreThanAShortOne)
         return game().stats().quads;
     };
     EXPECT_EQ(quadsOf(3000), quadsOf(30));
+}
+
+TEST_F(Journey, PromotionAtTheSeasonsEndFetchesTheNewLeague)
+{
+    enterLobby();
+    const struct {
+        int16_t lastLeague;
+        int16_t region;
+        bool promoted;
+        bool fetches;
+    } cases[] = {{5, 5, false, false},
+                 {5, kWorldLeague, true, true},
+                 {kWorldLeague, kWorldLeague, false, false},
+                 {kWorldLeague, 5, false, true}};
+    for (const auto& [lastLeague, region, promoted, fetches] : cases) {
+        SCOPED_TRACE(std::to_string(lastLeague) + " to " + std::to_string(region));
+        receiveLeague({});
+        OxMemStream result;
+        result << int8_t{1} << int32_t{0} << int32_t{900} << int16_t{3} << region << lastLeague;
+        receive(Answer::ReqLastResetTimeStampAndAwardWiramAck, result);
+        EXPECT_EQ(model().m_bEnterWorldLeague, promoted);
+        EXPECT_EQ(model().m_MyInfo.m_nLeagueScore, kNoScore);
+        step(1);
+        EXPECT_EQ(rowCount(kLeague + "rankers") != 0, fetches);
+    }
 }

@@ -36,8 +36,10 @@ void setRankingCaptions(const Node* page)
         {"area_select/f_group", Text::RankingLeagueTab},
         {"all_select/f_friend", Text::RankingFriendsTab},
     };
+    const float tabFontSize = FontSizeByLanguage(40, 30);
     for (const auto& [path, text] : kTabs)
-        find<Label>(page, path).text(text).fontSize(FontSizeByLanguage(40, 30));
+        find<Label>(page, path).text(text).fontSize(tabFontSize);
+    find<Label>(page, "area_select/f_visit").fontSize(tabFontSize);
 }
 
 } // namespace
