@@ -182,6 +182,17 @@ void MsgBoxEvtHandlerAppellation::OnCancel()
     RequestConfirmer::OnCancel();
 }
 
+MsgBoxEvtHandlerNickChange::MsgBoxEvtHandlerNickChange(const std::string& nick)
+    : RequestConfirmer(sender(&GmClientSelect::ReqChangeNick, nick))
+{
+}
+
+void MsgBoxEvtHandlerNickChange::OnCancel()
+{
+    hideBox();
+    Lobby().with(&GmUIMainLayer::RefreshNickName);
+}
+
 MsgBoxEvtHandlerReview::MsgBoxEvtHandlerReview()
     : RequestConfirmer(sender(&GmClientSelect::ReqAward, kReviewAward, 0, kReviewReason))
 {
@@ -216,6 +227,22 @@ void MsgBoxEvtHandlerGameOut::OnOk()
 void MsgBoxEvtHandlerGameOut::OnCancel()
 {
     hideBox();
+    LoadingScreen().with(&GmUIGameLoadingLayer::HideMessageBox);
+}
+
+void MsgBoxEvtHandlerRestartWiramInit::OnOk()
+{
+    hideBox();
+    GmSceneManager::m_pInst->ChangeScene(ESceneType::Logo);
+}
+
+void MsgBoxEvtHandlerGuestLogin::OnOk()
+{
+    LoadingScreen().with(&GmUIGameLoadingLayer::HideMessageBox).with(&GmUIGameLoadingLayer::GuestLogin);
+}
+
+void MsgBoxEvtHandlerGuestLogin::OnCancel()
+{
     LoadingScreen().with(&GmUIGameLoadingLayer::HideMessageBox);
 }
 

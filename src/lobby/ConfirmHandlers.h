@@ -104,6 +104,12 @@ struct MsgBoxEvtHandlerAppellation final : RequestConfirmer {
     void OnCancel() override;
 };
 
+/// "No" puts the present nickname back on the my-info page.
+struct MsgBoxEvtHandlerNickChange final : RequestConfirmer {
+    explicit MsgBoxEvtHandlerNickChange(const std::string& nick);
+    void OnCancel() override;
+};
+
 /// "Yes" also opens the store page.
 struct MsgBoxEvtHandlerReview final : RequestConfirmer {
     MsgBoxEvtHandlerReview();
@@ -147,6 +153,17 @@ struct MsgBoxEvtHandlerGPGSyncSucc final : MessageBoxTouchEventHandler {};
 
 /// Of the lobby and of the loading screen.
 struct MsgBoxEvtHandlerGameOut final : MessageBoxTouchEventHandler {
+    void OnOk() override;
+    void OnCancel() override;
+};
+
+/// "Yes" starts again from the logo.
+struct MsgBoxEvtHandlerRestartWiramInit final : MessageBoxTouchEventHandler {
+    void OnOk() override;
+};
+
+/// Of the loading screen: "yes" goes on without an account.
+struct MsgBoxEvtHandlerGuestLogin final : MessageBoxTouchEventHandler {
     void OnOk() override;
     void OnCancel() override;
 };

@@ -52,6 +52,17 @@ protected:
     /// Taps "ok", "yes" or "no" of the message box.
     void answer(std::string_view button);
 
+    // The lobby's guided tour (GuidedTour.cpp)
+
+    /// Makes an account, and leaves out the tutorial match.
+    void beginGuidedTour();
+    /// The number of the panel that shows; 0 when none does.
+    static int guideStep();
+    /// Does what that panel asks for.
+    void obeyGuide();
+    /// Obeys until panel `last` shows or, without one, to the end.
+    void followGuide(int last = 0);
+
     /// Draws the screen, which must keep to the budget of draw calls. Where TAMBERLY_SHOTS names a folder, it also
     /// writes <name>-<language>.png there.
     void snap(std::string_view name);

@@ -93,6 +93,7 @@ def heart_piles():
 def files():
     for name, drawing in (("coin", coin()), ("dia", dia()), ("heart", heart()), ("star", star())):
         yield ITEM.format(name), icon(64, drawing)
+    yield ITEM.format("star_large"), icon(192, star())
     for name, piles in (("coins", coin_piles()), ("hearts", heart_piles())):
         for size, pile in enumerate(piles, 1):
             yield ITEM.format(f"{name}_{size}"), icon(128, pile)
