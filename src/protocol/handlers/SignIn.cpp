@@ -85,6 +85,7 @@ void GmClientSelect::ReqUserInfoSucc(OxMemStream& payload)
     uint8_t inMatch = 0;
     int32_t unused = 0;
     payload >> inMatch >> unused >> me.m_nLadderScore >> me.m_sSkin;
+    me.m_sSkin = static_cast<int16_t>(CheckedRange("skin", me.m_sSkin, kNoSkin, kSkinCount - 1, kNoSkin));
     if (inMatch == 1)
         return ReqReEnterGame();
 
