@@ -11,14 +11,19 @@
 
 namespace {
 
-constexpr const char* kWatchButton = "start_s";
-/// By room class.
-constexpr std::array kRoomButtons = {"start_c", "start_m", "start_t"};
 constexpr std::array kItemNames = {Text::EntryItem1, Text::EntryItem2, Text::EntryItem3};
 
 constexpr int kItemPrice = 500;
 constexpr int kWatchPrice = 200;
 constexpr float kRoomZoom = 1.02f;
+
+struct CountFont {
+    float size;
+    float threeDigitSize;
+};
+
+constexpr CountFont kTicketFont = {23, 20};
+constexpr CountFont kStockFont = {35, 30};
 constexpr int kLargestTwoDigits = 99;
 
 /// An item that the player holds costs nothing.
@@ -27,9 +32,9 @@ int priceOfItem(size_t item)
     return GmClientModel::m_pInst->m_MyInfo.m_sInItemCnt[item] > 0 ? 0 : kItemPrice;
 }
 
-void showCount(const Handle<Label>& label, int count, float fontSize, float threeDigitFontSize)
+void showCount(const Handle<Label>& label, int count, CountFont font)
 {
-    label.fontSize(count > kLargestTwoDigits ? threeDigitFontSize : fontSize).text(format("%d", count));
+    label.fontSize(count > kLargestTwoDigits ? font.threeDigitSize : font.size).text(format("%d", count));
 }
 
 void setCoinAdjust(int32_t adjust)
@@ -43,9 +48,11 @@ void offerCoinShop()
     Lobby().with(&GmUIMainLayer::SetMessageBoxS, NeedCoinsBox(MsgBoxEvtHandlerGoCoinShop::Closes::RoomChoice));
 }
 
-void polish(const Handle<Button>& room)
+Handle<Button> roomButton(const Node* root, const char* name)
 {
-    GmActoinUtil::SetButtonLightEffectRect(room.pressedAction().zoomScale(kRoomZoom), 1, 1);
+    const Handle<Button> button = find<Button>(root, name).pressedAction().zoomScale(kRoomZoom);
+    GmActoinUtil::SetButtonLightEffectRect(button, 1, 1);
+    return button;
 }
 
 } // namespace
@@ -53,10 +60,9 @@ void polish(const Handle<Button>& room)
 bool GmUIRoomChoicePop::init()
 {
     TakeLayout(kTag, EJSON_UI::RoomChoice, "eJson_StartClassPop");
-    find<Button>(m_pRoot, "close").pressedAction();
-    polish(find<Button>(m_pRoot, kWatchButton));
-    for (const char* room : kRoomButtons)
-        polish(find<Button>(m_pRoot, room));
+    m_closeButton = find<Button>(m_pRoot, "close").pressedAction();
+    m_watchButton = roomButton(m_pRoot, "start_s");
+    m_roomButtons = {roomButton(m_pRoot, "start_c"), roomButton(m_pRoot, "start_m"), roomButton(m_pRoot, "start_t")};
     for (size_t item = 0; item < kInItemCount; ++item) {
         m_itemButtons[item] = find<Button>(m_pRoot, format("%zu_item", item + 1)).pressedAction();
         m_itemMarks[item] = find(m_itemButtons[item], "select").active(false);
@@ -101,21 +107,38 @@ void GmUIRoomChoicePop::ShowUI(bool show)
 
 void GmUIRoomChoicePop::ListenToButtons(bool listen)
 {
-    find(m_pRoot, "close").tappable(listen, [this](Widget&) { Close(); });
-    find(m_pRoot, kWatchButton).tappable(listen, [this](Widget&) { OpenWatchList(); });
-    for (uint8_t roomClass = 0; roomClass < kRoomButtons.size(); ++roomClass)
-        find(m_pRoot, kRoomButtons[roomClass]).tappable(listen, [=, this](Widget&) { EnterRoom(roomClass); });
-    for (size_t item = 0; item < kInItemCount; ++item)
-        m_itemButtons[item].tappable(listen, [=, this](Widget&) { ToggleItem(item); });
+    const auto bind = [&](const Handle<Button>& button) {
+        button.tappable(listen, this, &GmUIRoomChoicePop::touchRoomChoiceEvent);
+    };
+    bind(m_closeButton);
+    bind(m_watchButton);
+    std::ranges::for_each(m_roomButtons, bind);
+    std::ranges::for_each(m_itemButtons, bind);
+}
+
+void GmUIRoomChoicePop::touchRoomChoiceEvent(Widget& sender)
+{
+    if (&sender == m_closeButton)
+        return Close();
+    if (&sender == m_watchButton)
+        return OpenWatchList();
+    for (uint8_t roomClass = 0; roomClass < m_roomButtons.size(); ++roomClass) {
+        if (&sender == m_roomButtons[roomClass])
+            EnterRoom(roomClass);
+    }
+    for (size_t item = 0; item < kInItemCount; ++item) {
+        if (&sender == m_itemButtons[item])
+            ToggleItem(item);
+    }
 }
 
 void GmUIRoomChoicePop::RefreshTicketCount()
 {
     for (const uint8_t roomClass : {RoomClass::kBeginner, RoomClass::kHigh}) {
         const int tickets = GmClientModel::m_pInst->m_MyInfo.m_sTicketCnt[roomClass - RoomClass::kBeginner];
-        const auto label = find<Label>(find(m_pRoot, kRoomButtons[roomClass]), "t_count");
+        const auto label = find<Label>(m_roomButtons[roomClass], "t_count");
         label.parent().visible(tickets > 0);
-        showCount(label, tickets, 23, 20);
+        showCount(label, tickets, kTicketFont);
     }
 }
 
@@ -125,7 +148,7 @@ void GmUIRoomChoicePop::RefreshInItemCnt()
         const int stock = GmClientModel::m_pInst->m_MyInfo.m_sInItemCnt[item];
         find(m_itemButtons[item], "a").visible(stock > 0);
         find(m_itemButtons[item], "coin_count").visible(stock <= 0);
-        showCount(find<Label>(m_itemButtons[item], "item_count").visible(stock > 0), stock, 35, 30);
+        showCount(find<Label>(m_itemButtons[item], "item_count").visible(stock > 0), stock, kStockFont);
     }
 }
 

@@ -25,11 +25,15 @@ private:
     void ListenToButtons(bool listen);
     void RefreshItemDisc();
 
+    void touchRoomChoiceEvent(Widget& sender);
     void Close();
     void ToggleItem(size_t item);
     void OpenWatchList();
     void EnterRoom(uint8_t roomClass);
 
+    Handle<Button> m_closeButton, m_watchButton;
+    /// By room class.
+    std::array<Handle<Button>, RoomClass::kHigh + 1> m_roomButtons;
     std::array<Handle<Button>, kInItemCount> m_itemButtons;
     /// An item is chosen while its mark is visible.
     std::array<Handle<Widget>, kInItemCount> m_itemMarks;

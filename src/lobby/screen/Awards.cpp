@@ -33,7 +33,7 @@ void GmUIMainLayer::ShowLevelUpAwardPop(bool show)
         return;
     GmActoinUtil::PopIn(find(m_lvUpLayout, "level_panel"));
     turnRays(m_lvUpLayout);
-    m_lvUpLayout.run(sequence(delay(kLevelUpSeconds), call([this] { ShowLevelUpAwardPop(false); })));
+    m_lvUpLayout.run(sequence(delay(kLevelUpSeconds), call([this] { EndLevelUpAwardPop(); })));
 }
 
 void GmUIMainLayer::ShowSpecialRegionLeagePop(bool show)
@@ -41,15 +41,14 @@ void GmUIMainLayer::ShowSpecialRegionLeagePop(bool show)
     if (!show)
         return HideCelebration(m_specialLeagueGroup);
     ShowCelebration(m_specialLeagueGroup, EJSON_UI::WorldLeagueAward, "eJson_SpecialLeageCongPop",
-                    [this] { ShowSpecialRegionLeagePop(false); });
+                    &GmUIMainLayer::EndSpecialLeageCongPop);
 }
 
 void GmUIMainLayer::ShowTutorialAwardPop(bool show)
 {
     if (!show)
         return HideCelebration(m_tutorialAwardGroup);
-    ShowCelebration(m_tutorialAwardGroup, EJSON_UI::TourAward, "eJson_TutoAward",
-                    [this] { ShowTutorialAwardPop(false); });
+    ShowCelebration(m_tutorialAwardGroup, EJSON_UI::TourAward, "eJson_TutoAward", &GmUIMainLayer::EndTutorialAwardPop);
     SetCaptions(m_tutorialAwardGroup, {
                                           {"title/f_title", Text::TourAwardTitle},
                                           {"clear_panel/f_good", Text::TourAwardPraise},
@@ -62,7 +61,7 @@ void GmUIMainLayer::ShowTutorialAwardPop(bool show)
 
 /// `group` carries the layout for as long as it shows, and then `end` is called.
 void GmUIMainLayer::ShowCelebration(Handle<GmUITouchGroup>& group, EJSON_UI layout, const char* name,
-                                    std::function<void()> end)
+                                    void (GmUIMainLayer::*end)())
 {
     m_popFree = false;
     playSound(Sound::Celebration);
@@ -70,7 +69,7 @@ void GmUIMainLayer::ShowCelebration(Handle<GmUITouchGroup>& group, EJSON_UI layo
         return;
     addChild(group = GmUITouchGroup::create());
     turnRays(AttachLayout(*group, layout, name).active(true));
-    group.run(sequence(delay(kCelebrationSeconds), call(std::move(end))));
+    group.run(sequence(delay(kCelebrationSeconds), call(std::bind_front(end, this))));
 }
 
 void GmUIMainLayer::HideCelebration(Handle<GmUITouchGroup>& group)

@@ -173,7 +173,11 @@ public:
 
 private:
     void InitCongratulationLvUp();
-    void ShowCelebration(Handle<GmUITouchGroup>& group, EJSON_UI layout, const char* name, std::function<void()> end);
+    void EndLevelUpAwardPop() { ShowLevelUpAwardPop(false); }
+    void EndSpecialLeageCongPop() { ShowSpecialRegionLeagePop(false); }
+    void EndTutorialAwardPop() { ShowTutorialAwardPop(false); }
+    void ShowCelebration(Handle<GmUITouchGroup>& group, EJSON_UI layout, const char* name,
+                         void (GmUIMainLayer::*end)());
     void HideCelebration(Handle<GmUITouchGroup>& group);
 
     Handle<Panel> m_lvUpLayout;
@@ -193,8 +197,9 @@ private:
 
     Handle<Panel> m_searchLayout;
     Handle<Label> m_searchText;
-    /// The `m_elapsed` at which the wait for a duel's answer began; empty in any other wait.
-    std::optional<float> m_searchStart;
+    ESearchUserType m_searchType = ESearchUserType::Matchmaking;
+    /// The `m_elapsed` at which the wait began.
+    float m_searchStart = 0;
 
     // The guided tour of a new player (Tour.cpp)
 public:

@@ -28,14 +28,15 @@ void GmUIMainLayer::ShowSearchUserPop(bool show)
 
 void GmUIMainLayer::SetSearchUserPopType(ESearchUserType type)
 {
-    const bool duel = type == ESearchUserType::Duel;
-    m_searchText.text(duel ? Text::WaitingForDuelAnswer : Text::SearchingOpponent);
-    m_searchStart = duel ? std::optional(m_elapsed) : std::nullopt;
+    m_searchText.text(type == ESearchUserType::Duel ? Text::WaitingForDuelAnswer : Text::SearchingOpponent);
+    m_searchType = type;
+    m_searchStart = m_elapsed;
 }
 
 void GmUIMainLayer::UpdateDuelWait()
 {
-    if (!m_searchLayout.isVisible() || !m_searchStart || m_elapsed <= *m_searchStart + kDuelPatienceSeconds)
+    if (!m_searchLayout.isVisible() || m_searchType != ESearchUserType::Duel ||
+        m_elapsed <= m_searchStart + kDuelPatienceSeconds)
         return;
     SendWhenConnected(&GmClientSelect::ReqDuelSenderTimeOver);
     ShowSearchUserPop(false);
