@@ -96,12 +96,12 @@ def particle_files():
 
 def files():
     lights = (("glow", 128, glow()), ("rays", 256, rays()), ("sparkle", 64, sparkle()), ("burst", 192, burst()),
-              ("ring", 192, glowing(disc(42), WHITE, 2.5, 6)), ("target", 128, target()), ("eff_round", 90, cell_orbit()),
-              ("eff_linefull", 90, cell_wreath()), ("star", 64, shooting_star()))
+              ("ring", 192, glowing(disc(42), WHITE, 2.5, 6)), ("target", 128, target()), ("star", 64, shooting_star()))
     for name, size, drawing in lights:
         yield EFFECT.format(name), icon(size, drawing, shadow=False)
     sprites = (("0_effect", 64, shooting_star()), ("stars", 32, shooting_star()), ("diamond", 32, sparkle()),
-               ("money", 48, coin()), ("party", 32, confetti()), ("clock_a01", 112, clock_ring()))
+               ("money", 48, coin()), ("party", 32, confetti()), ("clock_a01", 112, clock_ring()),
+               ("eff_round", 90, cell_orbit()), ("eff_linefull", 90, cell_wreath()))
     for name, size, drawing in sprites:
         yield f"images/{name}.png", icon(size, drawing, shadow=False)
     for name, text in particle_files():

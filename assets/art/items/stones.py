@@ -80,4 +80,4 @@ def board():
 
 def files():
     yield "images/players.png", stone_sheet()
-    yield "ui_reversi/data/match/board.png", board()
+    yield "images/board.png", board()

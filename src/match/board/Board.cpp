@@ -105,10 +105,3 @@ BoardUser* Board::FindBoardUser(int8_t color)
 {
     return FindRecord(m_Users, &BoardUser::m_cColor, color);
 }
-
-void Stone::RemoveViews()
-{
-    m_pPictureBox.with(&OxUIPictureBox::SetEventHandler, nullptr).remove();
-    m_pJewelEffect.remove();
-    m_pPictureBox = m_pJewelEffect = nullptr;
-}

@@ -48,8 +48,6 @@ public:
     BoardUser* GetEnemy();
     BoardUser* FindBoardUser(int8_t color);
 
-    void SetCompleteMission(int8_t mission) { m_cCompleteMission = mission; }
-
     // Rules (Rules.cpp)
     static constexpr int8_t GetOtherType(int color)
     {
@@ -84,6 +82,8 @@ public:
     void SetAlphaAllStone();
     void ActionFadeOutAllStone(float seconds);
     static void ShowRandomLightEff(const std::vector<Stone*>& stones);
+    /// Unless it is `kNoMission`, the match screen ticks it off.
+    void SetCompleteMission(int8_t mission);
 
     // The effect queue (effects/BoardReserve.cpp). The queries give stored times, each counted from its own item's
     // queuing, and not the time still to run.
@@ -117,6 +117,7 @@ private:
     void Flip(CellPos from, CellPos step, int count, BoardFlipInfo* info);
     bool AppendIfFull(CellPos first, CellPos step, std::vector<Stone*>& out);
     void LayOut(int8_t color, std::initializer_list<CellPos> own, std::initializer_list<CellPos> other);
+    void LayOutLesson(std::initializer_list<CellPos> dark, std::initializer_list<CellPos> light);
 
     /// Row by row, walls included.
     std::vector<Stone> m_Stones;

@@ -1,4 +1,5 @@
 #include "match/board/Board.h"
+#include "match/screen/GmHudlayer.h"
 
 void Board::UpdateImediate()
 {
@@ -44,4 +45,11 @@ void Board::ShowRandomLightEff(const std::vector<Stone*>& stones)
 {
     for (Stone* stone : stones)
         stone->PlayRandomLightEffect();
+}
+
+void Board::SetCompleteMission(int8_t mission)
+{
+    m_cCompleteMission = mission;
+    if (mission != kNoMission)
+        MatchScreen().with(&GmHudlayer::ShowCompleteMission);
 }

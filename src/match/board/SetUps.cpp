@@ -1,5 +1,12 @@
 #include "match/board/Board.h"
-#include "protocol/model/GmClientModel.h"
+#include "match/screen/GmHudlayer.h"
+
+namespace {
+
+/// In seconds: the tutorial does not hurry anybody.
+constexpr float kLessonTurnLimit = 99;
+
+} // namespace
 
 void Board::RefreshWithGuestPan()
 {
@@ -14,26 +21,34 @@ void Board::RefreshWithReplayInit()
 
 void Board::RefreshWithTutorialPanInit()
 {
-    LayOut(CellValue::kDark, {}, {});
+    LayOutLesson({}, {});
 }
 
 void Board::RefreshWithTutorialPanA()
 {
     m_cTurn = CellValue::kDark;
-    LayOut(m_cTurn, {{4, 5}}, {{4, 4}});
+    LayOutLesson({{4, 5}}, {{4, 4}});
 }
 
 void Board::RefreshWithTutorialPanB()
 {
     m_cTurn = CellValue::kDark;
-    LayOut(m_cTurn, {{5, 3}, {3, 5}}, {{4, 5}, {5, 4}});
+    LayOutLesson({{5, 3}, {3, 5}}, {{4, 5}, {5, 4}});
 }
 
 void Board::RefreshWithTutorialPanC()
 {
     m_cTurn = CellValue::kDark;
-    LayOut(m_cTurn, {{3, 3}, {3, 7}, {4, 3}, {4, 5}, {5, 3}, {5, 5}, {6, 4}},
+    LayOutLesson({{3, 3}, {3, 7}, {4, 3}, {4, 5}, {5, 3}, {5, 5}, {6, 4}},
            {{3, 5}, {3, 6}, {4, 4}, {5, 2}, {5, 4}, {6, 3}});
+}
+
+void Board::LayOutLesson(std::initializer_list<CellPos> dark, std::initializer_list<CellPos> light)
+{
+    LayOut(CellValue::kDark, dark, light);
+    UpdateImediate();
+    ShowEnablePlace();
+    MatchScreen().with(&GmHudlayer::NoticeTurn, m_cTurn, kLessonTurnLimit);
 }
 
 /// Jewels and hints stay as they are.

@@ -45,6 +45,8 @@ public:
     static constexpr int kLastFlipFrame = kFlipFrames - 1;
     /// Of the pulse that goes with a flip.
     static constexpr int kFlipActionTag = 9;
+    /// Of the overlay on a cell that hides a jewel.
+    static constexpr uint8_t kJewelOpacity = 128;
 
     bool IsHaveJewel() const { return m_cJewel != kNoJewel; }
     /// A corner of the playing area.
@@ -70,6 +72,8 @@ public:
     void UpdateImediate();
     void UpdateStoneTypePic();
     void UpdateFlip();
+    /// Plays the box once towards that colour, at the configured speed.
+    static void StartFlip(OxUIPictureBox& box, int toColor);
     void UpdateEnablePlace();
 
     void Show(bool show) { m_pPictureBox.visible(show); }

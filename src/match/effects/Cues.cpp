@@ -6,7 +6,9 @@
 
 void BoardEnablePosShow::Start()
 {
-    MatchBoard().ShowEnablePlace();
+    // A quick player has moved before the hints came.
+    if (GmClientModel::m_pInst->IsPlayersTurn())
+        MatchBoard().ShowEnablePlace();
 }
 
 void BoardManagerShowHide::Start()

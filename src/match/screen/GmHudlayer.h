@@ -12,7 +12,6 @@
 
 #include <array>
 
-class ParticleSystem;
 struct AnimationPlayback;
 struct ManagerComment;
 struct ReplayDescription;
@@ -93,12 +92,13 @@ private:
         Handle<Widget> profile;
         Handle<Widget> turnGlow;
         std::array<Handle<Widget>, 2> turnTexts; ///< By colour.
+        const char* stoneName = "";
     };
 
     void InitPlayers();
     void InitSide(Side& side);
     void DressPlayers();
-    void DressSide(Side& side, const BoardUser* user, const char* stoneName);
+    void DressSide(Side& side, const BoardUser* user);
     static void SetStoneFontChange(Side& side, int color);
     static void SetStoneCnt(const Side& side, int count);
     static void ShowUserInfo(const Side& side, const BoardUser* user);
@@ -152,8 +152,9 @@ private:
 
     int32_t m_nMatchSecond = 0;
     int32_t m_nTurnSecond = 0; ///< Of the turn clock, when the timer text was last written.
+    bool m_bClockRunning = false; ///< From the first turn notice on.
     bool m_bClockSoundOn = false;
-    int m_nClockSoundHandle = -1;
+    int m_nClockSoundHandle = kNoSound;
     std::vector<Handle<Widget>> m_TurnEffects; ///< The glows that are blinking.
     Handle<Widget> m_pShownTurnText;
     Handle<Widget> m_pClockBack;
@@ -177,7 +178,11 @@ public:
 
 private:
     void CreateStoneParticle(Node* form);
+    void PlaceStone(Stone& stone, int8_t color);
+    void PlayMove(Stone& stone, const BoardFlipInfo& flips, bool mine);
     void HandOverTurn(int8_t mover, bool corner);
+    /// That colour has no move.
+    static bool CheckForfeit(int color) { return !MatchBoard().HasLegalMove(color); }
 
     std::vector<Handle<OxUIPictureBox>> m_EffectStars;
     Handle<Widget> m_pAttackEffect;

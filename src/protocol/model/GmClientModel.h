@@ -123,8 +123,22 @@ public:
     void SetCompleteDayCnt(const ArchivementData& data, int& out) const;
     void SetCompleteAllCnt(const ArchivementData& data, int& out) const;
 
-    // The match, replays and lists
+    // The match (Matches.cpp)
     void ResetClocks() { m_fServerGameTime = m_fGameTime = 0; }
+    /// Both clocks at 0, and an empty board without players.
+    void ResetMatch();
+    /// Seats the player at the board, and notes the colour as mine or the other.
+    BoardUser& AddPlayer(BoardUser user);
+    /// One of whom no server has told: no record, no stones, the first of everything.
+    BoardUser& AddLocalPlayer(int64_t id, const std::string& nick, int8_t color, bool me);
+    /// Takes the cells, and gives the players their stone counts.
+    void ReadStartPosition(OxMemStream& payload);
+    /// The match is watched or replayed.
+    bool IsOnlooker() const { return m_bObserver || m_bReplay; }
+    /// The person at the screen is to move.
+    bool IsPlayersTurn() const;
+
+    // Replays and lists
     void InitialReplayGame();
     /// The replay's next move, 'a' and '1' each counting as 1; false when none is left. It may lie off the board.
     bool GetReplayPos(int8_t& digit, int8_t& letter);

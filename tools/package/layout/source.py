@@ -10,7 +10,7 @@ from job import SourceError
 FIELD = re.compile(r"\{([^{}:]+)(?::([^{}]+))?\}")
 SLOT = "..."
 REPEAT_KEYS = {"var", "from", "to", "values", "step", "columns", "centered"}
-STRUCTURE_KEYS = {"repeat", "if", "children", "parameters", "note"}
+STRUCTURE_KEYS = {"repeat", "if", "children", "parameters", "note", "animations"}
 
 
 class Mistake(Exception):
@@ -91,6 +91,12 @@ def copies(repeats, scope, shift=(0, 0)):
         yield from copies(repeats[1:], {**scope, variable: value, f"{variable}_index": index}, moved)
 
 
+def animations(sources, scope):
+    """By name. One with a repeat stands for an animation for each copy."""
+    return {substitute(name, inner): substitute({key: source[key] for key in source if key != "repeat"}, inner)
+            for name, source in sources.items() for inner, _ in copies(as_list(source.get("repeat")), scope)}
+
+
 @dataclasses.dataclass
 class Draft:
     """One widget, its measures, colours and pictures still as they were written."""
@@ -135,6 +141,8 @@ class Kit:
         keys = self.styled(substitute({key: source[key] for key in source if key not in STRUCTURE_KEYS}, scope))
         children = [draft for child in source.get("children", []) for draft in self.expand(child, scope, trail, slot)]
         draft = self._include(keys, children, trail) if "include" in keys else Draft(keys, children, " > ".join(trail))
+        if "animations" in source:
+            draft.keys["animations"] = animations(source["animations"], scope)
         return dataclasses.replace(draft, shift=shift)
 
     def _include(self, keys, children, trail):

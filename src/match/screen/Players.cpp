@@ -1,0 +1,219 @@
+#include "app/Captions.h"
+#include "app/Sheets.h"
+#include "app/Sounds.h"
+#include "app/tables/CommonDataList.h"
+#include "framework/text/Common.h"
+#include "framework/text/Format.h"
+#include "framework/ui/CustomActions.h"
+#include "framework/ui/GmWidgetUtil.h"
+#include "match/screen/GmHudlayer.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMostAbilities = 5;
+/// The icon in slot k has this tag plus k.
+constexpr int kAbilityTagBase = 999;
+constexpr int kTen = 10;
+constexpr float kCounterRollSeconds = 2.2f;
+
+Handle<Node> abilitySlot(const Node* badge, int count, int k)
+{
+    return findIfPresent(badge, format("level%d_%d", count, k));
+}
+
+void hideAbilities(const Node* badge)
+{
+    for (int count = 1; count <= kMostAbilities; ++count)
+        for (int k = 1; k <= count; ++k)
+            abilitySlot(badge, count, k).visible(false);
+}
+
+void stepDigit(const Node& letter, int step)
+{
+    const Handle label(dynamic_cast<BitmapLabel*>(letter.parent()));
+    label.text(std::to_string((std::atoi(label.text().c_str()) + step + kTen) % kTen));
+}
+
+void appendDigits(std::span<const Handle<BitmapLabel>> fonts, std::vector<Handle<Sprite>>& letters,
+                  std::vector<Handle<BitmapLabel>>& labels)
+{
+    for (const Handle<BitmapLabel>& font : fonts) {
+        if (!font)
+            continue;
+        letters.emplace_back(font->letter(0));
+        labels.push_back(font);
+    }
+}
+
+/// A label in that font takes the place of the layout's.
+Handle<BitmapLabel> replaceDigit(const Handle<Label>& nick, const char* modelName, const char* name, const char* font)
+{
+    const Handle model = find(nick, modelName).visible(false);
+    if (!model)
+        return nullptr;
+    const Handle digit(BitmapLabel::create("0", font));
+    nick.add(digit.name(name).position(model.position()).anchor(model->anchor()).scale(model->scale().x));
+    return digit;
+}
+
+double winRate(const BoardUser& user)
+{
+    const int64_t games = int64_t{user.m_nWin} + user.m_nLose + user.m_nDraw;
+    return games > 0 ? 100.0 * user.m_nWin / static_cast<double>(games) : 0;
+}
+
+} // namespace
+
+void GmHudlayer::InitPlayers()
+{
+    const Node* root = m_pIngameRoot;
+    m_MySide = {.nick = find<Label>(root, "user_nick"),
+                .countFonts = {},
+                .badgePos = find(root, "1p_badge_position"),
+                .profile = find(root, "1p_profile"),
+                .turnGlow = find(root, "u_eff_point"),
+                .turnTexts = {find(root, "1p_myturn"), find(root, "2p_myturn")},
+                .stoneName = "__MyStoneClone"};
+    m_EnemySide = {.nick = find<Label>(root, "partner_nick"),
+                   .countFonts = {},
+                   .badgePos = find(root, "2p_badge_position"),
+                   .profile = find(root, "2p_profile"),
+                   .turnGlow = find(root, "p_eff_point"),
+                   .turnTexts = {find(root, "1p_yourturn"), find(root, "2p_yourturn")},
+                   .stoneName = "__EnemyStoneClone"};
+    InitSide(m_MySide);
+    InitSide(m_EnemySide);
+}
+
+void GmHudlayer::InitSide(Side& side)
+{
+    DressSide(side, nullptr);
+    find(side.turnGlow, "eff_on").visible(false);
+    // Unseen until it is tapped.
+    side.profile.visible(true).tappable(!GmClientModel::m_pInst->m_bTutorial, this, &GmHudlayer::touchUserInfo);
+    GmWidgetUtil::RecursiveOpacity(side.profile, 0);
+}
+
+void GmHudlayer::DressPlayers()
+{
+    DressSide(m_MySide, MatchBoard().GetMe());
+    DressSide(m_EnemySide, MatchBoard().GetEnemy());
+}
+
+/// Without a player the panel is left bare.
+void GmHudlayer::DressSide(Side& side, const BoardUser* user)
+{
+    side.nick.text(user ? GetShownName(*user) : kBlank);
+    side.countFonts = {};
+    GmWidgetUtil::RemoveNamed(side.nick, "__tennumber");
+    GmWidgetUtil::RemoveNamed(side.nick, "__onenumber");
+    GmWidgetUtil::RemoveNamed(side.badgePos, side.stoneName);
+    if (!user)
+        return hideAbilities(side.badgePos);
+
+    side.badgePos.add(CloneStone(user->m_cColor).name(side.stoneName));
+    ShowAbilities(side.badgePos, *user);
+    SetStoneFontChange(side, user->m_cColor);
+    SetStoneCnt(side, user->m_nStoneCnt);
+}
+
+std::string GmHudlayer::GetShownName(const BoardUser& user)
+{
+    if (user.m_bMe || MatchBoard().m_cMatchKind != Board::kSinglePlay)
+        return user.m_strNick;
+    const ManagerInfoJData* manager = CommonDataList::m_pInst->GetManagerInfoJsonData(user.m_sManager);
+    return manager ? manager->name : kBlank;
+}
+
+void GmHudlayer::ShowAbilities(Node* badge, const BoardUser& user)
+{
+    hideAbilities(badge);
+    for (int k = 1; k <= user.m_cAbilityCnt; ++k) {
+        const BadgeAbiltiy* ability = CommonDataList::m_pInst->GetBadgeAbility(user.m_cAbility[k - 1]);
+        if (!ability)
+            continue;
+        const Handle slot = abilitySlot(badge, user.m_cAbilityCnt, k).visible(true);
+        findByTag(slot, kAbilityTagBase + k).remove();
+        const Handle icon(OxUIPictureBox::create(Sheet::kAbilityIcons, ability->pid));
+        slot.add(icon.name("abilitys").tag(kAbilityTagBase + k).position(slot.center()));
+    }
+}
+
+// Records
+
+void GmHudlayer::ShowUserInfo(const Side& side, const BoardUser* user)
+{
+    if (!user || MatchBoard().m_cMatchKind == Board::kSinglePlay || GmClientModel::m_pInst->m_bReplay)
+        return;
+    GmWidgetUtil::RecursiveOpacity(side.profile, kOpaque);
+    side.profile.stopActions().run(sequence(delay(5), ActionRecurciveFadeTo::create(0.5f, 0)));
+    find<Label>(side.profile, "winning_back").text(formatText(Text::MatchWinRate, winRate(*user)));
+    find<Label>(side.profile, "ranking")
+        .text(formatText(Text::MatchLadderScore, Common::FormatComma(user->m_nLadderScore)));
+}
+
+void GmHudlayer::touchUserInfo(Widget& /*sender*/)
+{
+    playSound(Sound::Confirm);
+    ShowUserInfoMy();
+    ShowUserInfoEnemy();
+}
+
+// Stone counters
+
+const char* GmHudlayer::GetCountFont(int color)
+{
+    return color == CellValue::kLight ? "ui_reversi/data/font/score_fontb.fnt" : "ui_reversi/data/font/score_font.fnt";
+}
+
+void GmHudlayer::SetStoneFontChange(Side& side, int color)
+{
+    side.countFonts = {replaceDigit(side.nick, "ten_number", "__tennumber", GetCountFont(color)),
+                       replaceDigit(side.nick, "one_number", "__onenumber", GetCountFont(color))};
+}
+
+void GmHudlayer::SetStoneCnt(const Side& side, int count)
+{
+    const auto& [tens, ones] = side.countFonts;
+    tens.text(std::to_string(count / kTen));
+    ones.text(std::to_string(count % kTen));
+}
+
+void GmHudlayer::RefreshBoardStoneCount()
+{
+    Board& board = MatchBoard();
+    const float firstArrow = board.GetReserveStartTimeByType(BoardReserve::EType::Arrow);
+    const float start = firstArrow == Board::kNever ? 0 : firstArrow;
+    const int8_t myColor = GmClientModel::m_pInst->m_cMyColor;
+    for (BoardUser* user : {board.GetMe(), board.GetEnemy()}) {
+        if (!user)
+            continue;
+        const int count = board.CountStones(user->m_bMe ? myColor : Board::GetOtherType(myColor));
+        const int previous = std::exchange(user->m_nStoneCnt, count);
+        (void)previous, (void)start, (void)kCounterRollSeconds, SetStoneCnt(user->m_bMe ? m_MySide : m_EnemySide, count); //ROLL
+    }
+}
+
+void GmHudlayer::GetNodeMyUIStoneCnt(std::vector<Handle<Sprite>>& letters,
+                                     std::vector<Handle<BitmapLabel>>& labels) const
+{
+    appendDigits(m_MySide.countFonts, letters, labels);
+}
+
+void GmHudlayer::GetNodeEnemyUIStoneCnt(std::vector<Handle<Sprite>>& letters,
+                                        std::vector<Handle<BitmapLabel>>& labels) const
+{
+    appendDigits(m_EnemySide.countFonts, letters, labels);
+}
+
+void GmHudlayer::doChangeFlipTextureStonCnt(Node& letter)
+{
+    stepDigit(letter, 1);
+}
+
+void GmHudlayer::doChangeFlipTextureStonCntMinus(Node& letter)
+{
+    stepDigit(letter, -1);
+}
