@@ -6,7 +6,7 @@
 void StoneEventHandler::OnClick(const Vec2& /*point*/)
 {
     const GmClientModel& model = *GmClientModel::m_pInst;
-    if (!model.IsPlayersTurn())
+    if (!MatchScreen() || !model.IsPlayersTurn() || MatchScreen()->IsTutorialManagerSpeaking())
         return;
     if (!model.m_bTutorial && !model.m_bGuest) {
         SendWhenConnected(&GmClientSelect::ReqReverce, m_cRow, m_cCol);

@@ -2,6 +2,7 @@
 #include "app/Sounds.h"
 #include "engine/scene/ParticleSystem.h"
 #include "framework/ui/GmActoinUtil.h"
+#include "match/effects/Jewels.h"
 #include "match/screen/GmHudlayer.h"
 
 namespace {
@@ -36,7 +37,8 @@ void Stone::OnClickSuccess()
     if (!IsHaveJewel() || !MatchScreen())
         return;
     DetachJewelEffect();
-    //JEWELUP
+    Board& board = MatchBoard();
+    board.Reserve<BoardStoneJewelSlowUp>(0, 1.5f, GetWorldCenter(), 1.f, m_cJewel);
     if (m_cType != GmClientModel::m_pInst->m_cMyColor)
         return;
     if (m_cJewel == kRareJewel) {
@@ -44,5 +46,8 @@ void Stone::OnClickSuccess()
         MatchScreen()->RefreshHaveJewelCnt();
         return;
     }
-    //JEWELFLY
+    const Handle box = MatchScreen()->m_pJewelBox;
+    const Vec2 counter = box ? box->worldCenter() : Vec2{};
+    board.Reserve<BoardFlyBezierJewelEffect>(0, 2, GetWorldCenter(), counter, m_cJewel);
+    board.Reserve<BoardJewelEndFlyPosEffect>(1, 2, counter, 1.5f, m_cJewel);
 }

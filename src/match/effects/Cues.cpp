@@ -13,12 +13,12 @@ void BoardEnablePosShow::Start()
 
 void BoardManagerShowHide::Start()
 {
-    logLine("Manager moment %d", static_cast<int>(m_eWhen));
+    MatchScreen().with(&GmHudlayer::PlayManager, m_eWhen);
 }
 
 void BoardGameResultReserve::Start()
 {
-    logLine("Result %d", m_cResult);
+    MatchScreen().with(&GmHudlayer::ShowResultPop, m_cResult);
 }
 
 bool BoardLeaveRoomPktReserve::DontDoUpdate(float dt)

@@ -1,4 +1,7 @@
 #include "match/effects/Cues.h"
+#include "engine/core/Log.h"
+#include "match/effects/EndCount.h"
+#include "match/effects/Opening.h"
 #include "match/screen/GmHudlayer.h"
 
 namespace {
@@ -42,7 +45,11 @@ GameResult guestResult(int lead)
 
 void GmHudlayer::PlayStartVSSequence()
 {
-    (void)kVersusPanel, (void)kReplayRotationStart, (void)kRotation, (void)kFinalCount; MatchBoard().UpdateImediate(); //VS
+    const bool replay = GmClientModel::m_pInst->m_bReplay;
+    if (!replay)
+        MatchBoard().Reserve<BoardStartManagerDirectReserve>(0, kVersusPanel);
+    const float rotation = replay ? kReplayRotationStart : kVersusPanel;
+    MatchBoard().Reserve<BoardStartRotateEff>(rotation, rotation + kRotation);
 }
 
 void GmHudlayer::OnGuestStart()
@@ -56,7 +63,7 @@ void GmHudlayer::OnGuestStart()
     MatchBoard().m_cMatchKind = Board::kSinglePlay;
 
     OnGameStart(true);
-    MatchBoard().RefreshWithGuestPan();
+    SetGuestPanInit();
     RefreshBoardStoneCount();
     PlayStartVSSequence();
     NoticeTurn(CellValue::kDark, kFirstGuestTurn);
@@ -72,7 +79,7 @@ float GmHudlayer::PlayFinalCount()
     StopTurnString();
 
     const float start = MatchBoard().GetReserveEndTime() + kPauseBeforeCount;
-    //COUNT
+    MatchBoard().Reserve<BoardEndDirectReserve>(start, start + kFinalCount);
     return start;
 }
 

@@ -1,6 +1,7 @@
 #include "match/screen/GmHudlayer.h"
 
 #include "framework/ui/OxLuaUIManager.h"
+#include "engine/scene/Scheduler.h"
 #include "lobby/popups/GmUINetworkOut.h"
 
 bool GmHudlayer::init()
@@ -21,10 +22,16 @@ void GmHudlayer::onEnter()
 void GmHudlayer::onExit()
 {
     unscheduleUpdate();
+    Scheduler::shared().setTimeScale(1);
     StopClockSound();
-    HideMessageBox();
-    // If the next match has begun already, the board is its own.
+    GmUINetworkOut::ShowOn(*this, false, true);
+    ClearCustomSeq();
+    RemoveMessageBox();
+    // If the next match has begun already, the board and the layout are its own.
     if (m_pInst == this) {
+        ShowEmoticonBox(false);
+        m_pEmoticonBox.stopActions().position(m_vEmoticonBoxPos);
+        RestManagers();
         MatchBoard().ClearStones();
         MatchBoard().ClearBoardUser();
     }
@@ -38,8 +45,10 @@ void GmHudlayer::UpdateCustom(float dt)
     model.m_fServerGameTime += dt;
     model.m_fGameTime += dt;
     UpdateGameTime();
+    UpdateResultTime(dt);
     MatchBoard().Update(dt);
     OxLuaUIManager::m_pInst->Update(dt);
+    UpdateCustomSeqs(dt);
 }
 
 void GmHudlayer::HideMessageBox()

@@ -26,6 +26,7 @@ public:
     void onEnter() override;
     void onExit() override;
     void update(float dt) override { UpdateCustom(dt); }
+    void onTouchesEnded(const Touch& /*touch*/) override { AdvanceTutorial(); }
 
     void HideMessageBox();
 

@@ -44,7 +44,8 @@ void GmHudlayer::OnReversi(int8_t color, int8_t row, int8_t col)
     Stone* stone = MatchBoard().GetStone(row, col);
     if (!stone || !IsColor(color))
         return logLine("Ignored a move of colour %d at %d, %d", color, row, col);
-    //TUTORIAL
+    if (model.m_bTutorial)
+        CheckTutorialMove(row, col);
     PlaceStone(*stone, color);
     if (model.m_bReplay || model.m_bGuest)
         HandOverTurn(color, stone->IsEdgeByEdge());
@@ -77,7 +78,8 @@ void GmHudlayer::PlayMove(Stone& stone, const BoardFlipInfo& flips, bool mine)
                                            .replay = GmClientModel::m_pInst->m_bReplay,
                                            .flipFps = GmLuaRegister::m_pInst->m_fReversiFlipFps};
     const bool commented = MoveTimeline(MatchBoard(), stone, flips, setting).Queue();
-    (void)commented; //JOKE
+    if (mine && !commented)
+        PlayJoke();
 }
 
 /// Does for a replay or a guest match what the server does for the others.
@@ -95,7 +97,12 @@ void GmHudlayer::HandOverTurn(int8_t mover, bool corner)
         NoticeOneMoreTurn(next, kExtraTurnLimit);
     else
         NoticeTurn(next, kTurnLimit);
-    (void)corner, (void)kReplayPace, (void)kCornerShow, (void)computersThought; //NEXT
+
+    const float cornerShow = corner ? kCornerShow : 0;
+    if (model.m_bReplay)
+        SetCustonEventDelay(ECustomDelaySeq::ReplayReversi, kReplayPace + cornerShow, next);
+    else if (next != model.m_cMyColor)
+        SetCustonEventDelay(ECustomDelaySeq::GuestEnemyReversi, computersThought() + (passes ? 0 : cornerShow), next);
 }
 
 // What the effects draw with

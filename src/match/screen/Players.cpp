@@ -6,6 +6,7 @@
 #include "framework/text/Format.h"
 #include "framework/ui/CustomActions.h"
 #include "framework/ui/GmWidgetUtil.h"
+#include "match/effects/StoneCounter.h"
 #include "match/screen/GmHudlayer.h"
 
 #include <cstdlib>
@@ -121,10 +122,8 @@ void GmHudlayer::DressSide(Side& side, const BoardUser* user)
 
 std::string GmHudlayer::GetShownName(const BoardUser& user)
 {
-    if (user.m_bMe || MatchBoard().m_cMatchKind != Board::kSinglePlay)
-        return user.m_strNick;
-    const ManagerInfoJData* manager = CommonDataList::m_pInst->GetManagerInfoJsonData(user.m_sManager);
-    return manager ? manager->name : kBlank;
+    const bool manager = !user.m_bMe && MatchBoard().m_cMatchKind == Board::kSinglePlay;
+    return manager ? ManagerName(user.m_sManager) : user.m_strNick;
 }
 
 void GmHudlayer::ShowAbilities(Node* badge, const BoardUser& user)
@@ -192,7 +191,7 @@ void GmHudlayer::RefreshBoardStoneCount()
             continue;
         const int count = board.CountStones(user->m_bMe ? myColor : Board::GetOtherType(myColor));
         const int previous = std::exchange(user->m_nStoneCnt, count);
-        (void)previous, (void)start, (void)kCounterRollSeconds, SetStoneCnt(user->m_bMe ? m_MySide : m_EnemySide, count); //ROLL
+        board.Reserve<BoardStoneCntUIReserve>(start, start + kCounterRollSeconds, previous, count, user->m_bMe);
     }
 }
 

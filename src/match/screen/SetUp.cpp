@@ -4,6 +4,7 @@
 #include "framework/ui/GmWidgetUtil.h"
 #include "framework/ui/OxLuaUIManager.h"
 #include "framework/ui/UIJsonManager.h"
+#include "engine/core/Log.h"
 #include "match/screen/GmHudlayer.h"
 
 // The layout is shared and keeps what the last match left in it, so every step also puts its widgets back to rest.
@@ -35,9 +36,14 @@ void GmHudlayer::OnInitGameData()
 
     InitBoard();
     InitPlayers();
+    InitManagers();
+    InitEmoticons();
     InitFlashes();
     InitTurns();
     InitMission();
+    InitTutorial();
+    InitSpectating();
+    InitResult();
 
     OxLuaUIManager::m_pInst->LoadUseComplete();
     logLine("%s end", "OnInitGameData");
@@ -65,13 +71,21 @@ void GmHudlayer::InitFlashes()
 
 void GmHudlayer::OnGameStart(bool redraw)
 {
+    const GmClientModel& model = *GmClientModel::m_pInst;
+    if (model.m_bObserver)
+        ShowObserverUI(true);
+    if (model.m_bReplay)
+        ShowReplayUI(true);
+    FillEmoticonBox();
+    ShowTutorialTitle(false, -1);
+
     CreateStones();
     DressPlayers();
     SetMissionString();
     RefreshHaveJewelCnt();
     if (redraw)
         MatchBoard().UpdateImediate();
-    if (GmClientModel::m_pInst->m_bReplay)
+    if (model.m_bReplay)
         MatchBoard().SetAlphaAllStone();
 }
 

@@ -17,15 +17,8 @@ void seatReplayPlayers(const ReplayDescription& description)
 {
     GmClientModel& model = *GmClientModel::m_pInst;
     const ReplayDescription::Player& viewer = description.GetViewer(model.m_ReplayTarget.m_strThird);
-    for (const ReplayDescription::Player& player : description.players) {
-        BoardUser& user = MatchBoard().AddBoardUser({});
-        user.m_strNick = player.nick;
-        user.m_cColor = player.color;
-        user.m_bMe = &player == &viewer;
-        user.m_sRegion = user.m_sStoneKind = 0;
-        user.m_nStoneCnt = 0;
-        (user.m_bMe ? model.m_cMyColor : model.m_cOtherColor) = player.color;
-    }
+    for (const ReplayDescription::Player& player : description.players)
+        model.AddLocalPlayer(kNoId, player.nick, player.color, &player == &viewer);
 }
 
 } // namespace
@@ -98,8 +91,7 @@ void GmHudlayer::AddObserverMsg(const std::string& text)
 void GmHudlayer::OnReplayStart(const ReplayDescription& description)
 {
     Board& board = MatchBoard();
-    board.ClearBoardUser();
-    board.Init();
+    GmClientModel::m_pInst->ResetMatch();
     board.m_cMatchKind = RoomClass::kBeginner;
     board.m_cTurn = description.firstTurn;
     board.RefreshWithReplayInit();

@@ -56,18 +56,6 @@ int16_t EquippedManager()
     return manager ? std::max<int16_t>(manager->m_sKind, 0) : int16_t{0};
 }
 
-void AddPlayer(int64_t id, std::string nick, int8_t color, int16_t manager)
-{
-    BoardUser& user = MatchBoard().AddBoardUser({});
-    user.m_llUserId = id;
-    user.m_strNick = std::move(nick);
-    user.m_cColor = color;
-    user.m_bMe = color == GmClientModel::m_pInst->m_cMyColor;
-    user.m_sManager = manager;
-    user.m_sStoneKind = user.m_sRegion = 0;
-    user.m_nStoneCnt = 0;
-}
-
 ActionPtr BlinkForever()
 {
     return forever(blink(2, 2));
@@ -85,13 +73,10 @@ void GmHudlayer::InitTutorial()
 void GmHudlayer::OntutorialStart()
 {
     GmClientModel& model = *GmClientModel::m_pInst;
-    model.ResetClocks();
-    MatchBoard().ClearBoardUser();
-    MatchBoard().Init();
-    model.m_cMyColor = CellValue::kDark;
-    model.m_cOtherColor = CellValue::kLight;
-    AddPlayer(model.m_MyInfo.m_llUserId, model.m_MyInfo.m_strNick, model.m_cMyColor, EquippedManager());
-    AddPlayer(kNoId, ManagerName(EquippedManager()), model.m_cOtherColor, 0);
+    const DBUserTable& me = model.m_MyInfo;
+    model.ResetMatch();
+    model.AddLocalPlayer(me.m_llUserId, me.m_strNick, CellValue::kDark, true).m_sManager = EquippedManager();
+    model.AddLocalPlayer(kNoId, ManagerName(EquippedManager()), CellValue::kLight, false);
 
     OnGameStart(true);
     RefreshBoardStoneCount();

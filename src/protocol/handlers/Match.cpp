@@ -134,7 +134,10 @@ void GmClientSelect::AddMatchHandlers()
 
 void GmClientSelect::ReqEnterRoomSuccU(OxMemStream& /*payload*/)
 {
-    //ROOM
+    Lobby()
+        .with(&GmUIMainLayer::ShowRoomChoicePop, false, true)
+        .with(&GmUIMainLayer::ShowSearchUserPop, true)
+        .with(&GmUIMainLayer::SetSearchUserPopType, GmUIMainLayer::ESearchUserType::Matchmaking);
 }
 
 void GmClientSelect::ReqEnterRoomFail(OxMemStream& payload)
@@ -220,7 +223,7 @@ void GmClientSelect::NoticeOneMoreTurn(OxMemStream& payload)
 void GmClientSelect::ReqReverceSucc(OxMemStream& payload)
 {
     const auto [color, row, col] = payload.Read<std::array<int8_t, 3>>();
-    payload.Read<uint32_t>(); // Unused.
+    payload.Read<int32_t>(); // Unused.
     // The effects are worked out on the board as it was; then the server's cells hold.
     MatchScreen().with(&GmHudlayer::OnReversi, color, row, col);
     MatchBoard().ReadCells(payload);
@@ -230,7 +233,7 @@ void GmClientSelect::ReqReverceSucc(OxMemStream& payload)
 void GmClientSelect::ReqEmoticonM(OxMemStream& payload)
 {
     const bool mine = payload.Read<int64_t>() == model().m_MyInfo.m_llUserId;
-    (void)mine; //EMOTICON
+    MatchScreen().with(&GmHudlayer::SetEmoticon, mine, payload.Read<int8_t>());
     playSound(Sound::Emoticon);
 }
 

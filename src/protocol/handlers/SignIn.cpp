@@ -34,6 +34,7 @@ void enterGame(GmClientModel& model)
 
     model.m_bTutorial = true;
     GmSceneManager::m_pInst->ChangeScene(ESceneType::Match);
+    MatchScreen().with(&GmHudlayer::OntutorialStart);
 }
 
 } // namespace
