@@ -197,6 +197,7 @@ public:
     void OnGameEnd(int8_t winner);
     void OnObserverEndGame() { PlayFinalCount(); }
     void ReplayGameOver() { PlayFinalCount(); }
+    bool IsGameEnded() const { return m_bGameEnded; }
 
 private:
     void GuestGameOver();
