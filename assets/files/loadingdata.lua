@@ -1,6 +1,6 @@
 -- The large pictures, decoded in the background while the loading screen runs. It waits for exactly 25.
 LuaInst():addres("images/players.png", 1)
-LuaInst():addres("ui_reversi/data/match/board.png", 2)
+LuaInst():addres("images/board.png", 2)
 LuaInst():addres("ui_reversi/data/manager/portrait_1.png", 3)
 LuaInst():addres("ui_reversi/data/manager/portrait_2.png", 4)
 LuaInst():addres("ui_reversi/data/manager/portrait_3.png", 5)

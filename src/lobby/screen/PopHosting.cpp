@@ -1,19 +1,22 @@
+#include "app/GmSceneManager.h"
 #include "app/Tags.h"
 #include "framework/text/Format.h"
-#include "lobby/popups/GmUILadder.h"
 #include "lobby/popups/GmUIAppellationlist.h"
+#include "lobby/popups/GmUIGiftDirect.h"
+#include "lobby/popups/GmUILadder.h"
 #include "lobby/popups/GmUINetworkOut.h"
 #include "lobby/popups/GmUINickChange.h"
-#include "lobby/popups/GmUISkinChangePop.h"
 #include "lobby/popups/GmUIRankAwardExplain.h"
 #include "lobby/popups/GmUIRankGift.h"
 #include "lobby/popups/GmUIRegionSelectWithSpecialPop.h"
 #include "lobby/popups/GmUIReplayList.h"
 #include "lobby/popups/GmUIRoomChoicePop.h"
+#include "lobby/popups/GmUISkinChangePop.h"
 #include "lobby/popups/GmUIWaiting.h"
 #include "lobby/popups/GmUIWatchingList.h"
 #include "lobby/popups/GmUIWebPop.h"
 #include "lobby/screen/GmUIMainLayer.h"
+#include "match/screen/GmHudlayer.h"
 #include "protocol/model/GmClientModel.h"
 
 /// Each draws above those made before it: the search and manager panels; settings, nickname, friend search, mailbox,
@@ -217,6 +220,11 @@ void GmUIMainLayer::ShowCouponEnterPop(bool show)
     ShowPop(PopTag::kCoupon, show);
 }
 
+void GmUIMainLayer::ShowRandomGiftDirect(bool show)
+{
+    GmUIGiftDirect::ShowOn(*this, show);
+}
+
 void GmUIMainLayer::ShowWaitPop(bool show)
 {
     ShowPop(PopTag::kSpinner, show);
@@ -229,10 +237,14 @@ void GmUIMainLayer::ShowOutNetwork(bool show, bool remove)
 
 void GmUIMainLayer::ShowRoomChoicePop(bool show, bool keepCost)
 {
-    if (!GmClientModel::m_pInst->m_bGuest)
+    if (!GmClientModel::m_pInst->m_bGuest) {
         FindPop<GmUIRoomChoicePop>(this)
             .with(&GmUIRoomChoicePop::SetKeepCoinAdjust, keepCost)
             .with(&GmUIRoomChoicePop::ShowUI, show);
+    } else if (show) {
+        GmSceneManager::m_pInst->ChangeScene(ESceneType::Match);
+        MatchScreen().with(&GmHudlayer::OnGuestStart);
+    }
 }
 
 void GmUIMainLayer::RefreshTicketCount()
