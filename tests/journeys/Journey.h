@@ -29,6 +29,14 @@ protected:
     /// Ends in the lobby, with whatever it opens by itself closed.
     void enterLobby(const std::string& nickname = kNickname);
 
+    // The tutorial match (TutorialSteps.cpp)
+    /// Makes a new account with that manager, by requests, and ends on the tutorial's first line.
+    void enterTutorial(int16_t manager = 0);
+    /// Taps the manager's lines away, until a move is due or the tutorial is over.
+    void hearTheManagerOut();
+    /// From its first line to the lobby, by taps and without a wrong move.
+    void playTutorial();
+
     void step(double seconds = 0) { game().step(seconds); }
     /// Steps until the condition holds; false, and a failure, when it does not in time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = kPatience);

@@ -50,6 +50,7 @@ public:
     Handle<Widget> m_pWhiteFlash;
     Handle<Widget> m_pWhiteBack;
     Handle<Widget> m_pBlackFlash;
+    Handle<Widget> m_pVsBackground;
 
 private:
     void OnInitGameData();
@@ -152,7 +153,7 @@ private:
     void StopTurnString();
 
     int32_t m_nMatchSecond = 0;
-    int32_t m_nTurnSecond = 0; ///< Of the turn clock, when the timer text was last written.
+    int32_t m_nTurnSecond = 0;    ///< Of the turn clock, when the timer text was last written.
     bool m_bClockRunning = false; ///< From the first turn notice on.
     bool m_bClockSoundOn = false;
     int m_nClockSoundHandle = kNoSound;
@@ -261,8 +262,6 @@ public:
     /// Blank for a kind that does not exist.
     static std::string ManagerName(int kind);
     void PlayManager(EWhenBoard moment);
-
-    Handle<Widget> m_pVsBackground;
 
 private:
     /// Where my manager waits, from its place on the screen; the opponent's waits on the other side.

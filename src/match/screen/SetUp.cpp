@@ -1,10 +1,10 @@
 #include "app/Sheets.h"
 #include "app/Sounds.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "framework/ui/GmWidgetUtil.h"
 #include "framework/ui/OxLuaUIManager.h"
 #include "framework/ui/UIJsonManager.h"
-#include "engine/core/Log.h"
 #include "match/screen/GmHudlayer.h"
 
 // The layout is shared and keeps what the last match left in it, so every step also puts its widgets back to rest.
@@ -67,6 +67,7 @@ void GmHudlayer::InitFlashes()
     m_pWhiteFlash = find(m_pIngameRoot, "white").visible(false);
     m_pWhiteBack = find(m_pIngameRoot, "white_back").visible(false);
     m_pBlackFlash = find(m_pIngameRoot, "black").visible(false);
+    m_pVsBackground = find(m_pIngameRoot, "vs_background_dummy").visible(false);
 }
 
 void GmHudlayer::OnGameStart(bool redraw)
