@@ -15,7 +15,6 @@ namespace {
 
 constexpr int8_t kFromPublicList = 0;
 constexpr int8_t kFromMyList = 1;
-constexpr uint8_t kReviewAward = 1;
 constexpr int8_t kReviewReason = 3;
 
 void hideBox()
@@ -194,7 +193,7 @@ void MsgBoxEvtHandlerNickChange::OnCancel()
 }
 
 MsgBoxEvtHandlerReview::MsgBoxEvtHandlerReview()
-    : RequestConfirmer(sender(&GmClientSelect::ReqAward, kReviewAward, 0, kReviewReason))
+    : RequestConfirmer(sender(&GmClientSelect::ReqAward, AwardKind::kReview, 0, kReviewReason))
 {
 }
 
@@ -211,10 +210,15 @@ void MsgBoxEvtHandlerGoCoinShop::OnOk()
     else if (m_closes == Closes::ReplayList)
         Lobby().with(&GmUIMainLayer::ShowReplayList, false);
     hideBox();
+    Lobby().with(&GmUIMainLayer::ShowCoinShopPop, true);
 }
 
 void MsgBoxEvtHandlerGoDiaShop::OnOk()
 {
+    if (m_closes == Closes::CoinShop)
+        Lobby().with(&GmUIMainLayer::ShowCoinShopPop, false);
+    else if (m_closes == Closes::HeartShop)
+        Lobby().with(&GmUIMainLayer::ShowHeartShopPop, false);
     hideBox();
 }
 

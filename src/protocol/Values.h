@@ -32,8 +32,18 @@ namespace ProfileFlag {
 constexpr int64_t kTutorialDone = 1;
 constexpr int64_t kLevelUp = 2;
 constexpr int64_t kReviewRewarded = 4;
+constexpr int64_t kFirstHeartRaise = 8;
+constexpr int64_t kSecondHeartRaise = 16;
+constexpr int64_t kThirdHeartRaise = 32;
 
 } // namespace ProfileFlag
+
+namespace AwardKind {
+
+constexpr uint8_t kLevelUp = 0;
+constexpr uint8_t kReview = 1;
+
+} // namespace AwardKind
 
 namespace RoomClass {
 

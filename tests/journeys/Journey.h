@@ -28,6 +28,8 @@ protected:
     /// Makes an account that has done both tutorials, by requests instead of taps, and starts the game again with it.
     /// Ends in the lobby, with whatever it opens by itself closed.
     void enterLobby(const std::string& nickname = kNickname);
+    /// Declines whatever the lobby has queued.
+    void closeWhateverOpens();
 
     // The tutorial match (TutorialSteps.cpp)
     /// Makes a new account with that manager, by requests, and ends on the tutorial's first line.
@@ -76,7 +78,6 @@ protected:
     void snap(std::string_view name);
 
 private:
-    void closeWhateverOpens();
     bool isAwaitingAnswer() const;
 
     TemporaryFolder m_data;

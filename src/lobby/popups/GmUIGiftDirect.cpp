@@ -38,22 +38,6 @@ std::string rewardName(const GmClientModel& model)
     return wording->comp ? formatText(wording->disc, model.m_nGiftValue, "") : wording->disc;
 }
 
-/// The mailbox leaves the counter as it was until the box has opened.
-void refreshCounter(GmUIMainLayer& lobby, int kind)
-{
-    switch (kind) {
-    case KeepKind::kDia: return lobby.RefreshDiamondCount();
-    case KeepKind::kCoin: return lobby.RefreshCoinCount();
-    case KeepKind::kHeart: return lobby.RefreshHeartCount();
-    case KeepKind::kFirstItem:
-    case KeepKind::kSecondItem:
-    case KeepKind::kThirdItem: return lobby.RefreshInItemCnt();
-    case KeepKind::kBeginnerTicket:
-    case KeepKind::kHighTicket: return lobby.RefreshTicketCount();
-    default: return;
-    }
-}
-
 } // namespace
 
 void GmUIGiftDirect::ShowOn(Node& screen, bool show)
@@ -153,7 +137,7 @@ void GmUIGiftDirect::ShowReward()
 {
     const GmClientModel& model = *GmClientModel::m_pInst;
     if (model.m_bGiftFromKeep)
-        Lobby().with(refreshCounter, model.m_nGiftKind);
+        Lobby().with(&GmUIMainLayer::RefreshCountOf, model.m_nGiftKind);
     m_pCongratulation.visible(true);
     m_pItemText.text(rewardName(model));
 

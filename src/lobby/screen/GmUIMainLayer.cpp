@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int8_t kWithMyRank = 1;
-constexpr uint8_t kLevelUpAward = 0;
 constexpr int8_t kLevelUpReason = 2;
 
 } // namespace
@@ -37,9 +36,7 @@ bool GmUIMainLayer::init()
 
 void GmUIMainLayer::RefreshAll()
 {
-    RefreshHeartCount();
-    RefreshCoinCount();
-    RefreshDiamondCount();
+    RefreshBalances();
     RefreshLvCount();
     RefreshKeep();
     RefreshNickName();
@@ -74,7 +71,7 @@ void GmUIMainLayer::SendEntryRequests()
         SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, 0, kWithMyRank);
     if (std::exchange(model.m_bLevelUp, false)) {
         const auto hearts = static_cast<uint8_t>(GmGameInfo::m_pInst->m_nHeart);
-        SendWhenConnected(&GmClientSelect::ReqAward, kLevelUpAward, hearts, kLevelUpReason);
+        SendWhenConnected(&GmClientSelect::ReqAward, AwardKind::kLevelUp, hearts, kLevelUpReason);
         SetLevelUpCongratulation();
     }
     CheckAppellations();
@@ -95,6 +92,7 @@ void GmUIMainLayer::update(float dt)
 {
     OxLuaUIManager::Instance()->Update(dt);
     m_elapsed += dt;
+    UpdateArchivePage();
     if (m_heartTimer.Advance(dt))
         UpdateHeartRegenTime();
     if (std::exchange(m_noticeScrollEnded, false))
@@ -127,6 +125,10 @@ void GmUIMainLayer::touchEvent(Widget& sender)
         SendWhenConnected(&GmClientSelect::ReqDayArchivement);
     else if (&sender == m_settingButton)
         ShowSettingPopUp(true);
+    else if (&sender == m_coinPlus)
+        ShowCoinShopPop(true);
+    else if (&sender == m_heartPlus)
+        ShowHeartShopPop(true);
     else if (&sender == m_starBack)
         ShowLevelDetail();
 }

@@ -43,6 +43,10 @@ public:
     void RefreshHeartCount();
     void RefreshCoinCount();
     void RefreshDiamondCount();
+    /// All three of those.
+    void RefreshBalances();
+    /// The counter of that `KeepKind`, if it has one.
+    void RefreshCountOf(int keepKind);
     void RefreshLvCount();
     void RefreshArchiveReciveEnableCnt();
     void UpdateHeartRegenTimeImediately();
@@ -112,6 +116,8 @@ public:
     void RefreshKeep();
     void RefreshTicketCount();
     void RefreshInItemCnt();
+    /// The next frame extends the list of achievements.
+    void SetArchivePageBottom() { m_archivePageBottom = true; }
 
 private:
     void InitPopUps();
@@ -119,6 +125,8 @@ private:
     void ShowPop(int tag, bool show);
     bool IsPopShown(int tag) const;
 
+    void InitSettingPop();
+    void InitKeepPop();
     void InitLadderRankPop();
     void InitRankGiftAward();
     void InitRankAwardExplainPop();
@@ -129,10 +137,15 @@ private:
     void InitRegionSelectWithSpecialPop();
     void InitWatchigListPop();
     void InitReplayListPop();
+    void InitArchivementPop();
+    void InitCouponEnterPop();
     void InitWaitPop();
     void InitOutNetwork();
     void InitWebPop();
     void RemoveWebView();
+    void UpdateArchivePage();
+
+    bool m_archivePageBottom = false;
 
     // The message box, and the queue that shows one thing at a time (PopQueue.cpp)
 public:
@@ -358,7 +371,22 @@ private:
 
     // The friend ranking
 
-    // The coin and heart shops
+    // The coin and heart shops (Shops.cpp)
+public:
+    void ShowCoinShopPop(bool show);
+    void ShowHeartShopPop(bool show);
+
+private:
+    void InitShopCoinPopPage();
+    void InitShopHeartPopPage();
+    void touchShopEvent(Widget& sender);
+
+    Handle<Panel> m_coinShopLayout, m_heartShopLayout;
+    /// The coin packs and the raises of the heart cap, cheapest first.
+    std::vector<Handle<Button>> m_coinShopItems, m_heartShopItems;
+    /// The refill.
+    Handle<Button> m_heartShopFirst;
+    Handle<Button> m_coinShopClose, m_heartShopClose;
 };
 
 /// Empty while there is none.

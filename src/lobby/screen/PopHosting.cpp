@@ -2,7 +2,10 @@
 #include "app/Tags.h"
 #include "framework/text/Format.h"
 #include "lobby/popups/GmUIAppellationlist.h"
+#include "lobby/popups/GmUIArchivement.h"
+#include "lobby/popups/GmUICouponEnter.h"
 #include "lobby/popups/GmUIGiftDirect.h"
+#include "lobby/popups/GmUIKeepPop.h"
 #include "lobby/popups/GmUILadder.h"
 #include "lobby/popups/GmUINetworkOut.h"
 #include "lobby/popups/GmUINickChange.h"
@@ -11,6 +14,7 @@
 #include "lobby/popups/GmUIRegionSelectWithSpecialPop.h"
 #include "lobby/popups/GmUIReplayList.h"
 #include "lobby/popups/GmUIRoomChoicePop.h"
+#include "lobby/popups/GmUISettingPop.h"
 #include "lobby/popups/GmUISkinChangePop.h"
 #include "lobby/popups/GmUIWaiting.h"
 #include "lobby/popups/GmUIWatchingList.h"
@@ -27,16 +31,22 @@ void GmUIMainLayer::InitPopUps()
     InitSearchUserPop();
     InitManagerBuyPop();
 
+    InitSettingPop();
     InitNickChangePop();
+    InitKeepPop();
     InitLadderRankPop();
     InitRankGiftAward();
     InitRankAwardExplainPop();
     InitRoomChoicePop();
+    InitShopCoinPopPage();
+    InitShopHeartPopPage();
     InitRegionSelectWithSpecialPop();
     InitWatchigListPop();
     InitReplayListPop();
     InitAppellationlistPop();
     InitSkinChangePop();
+    InitArchivementPop();
+    InitCouponEnterPop();
 
     InitMessagebox();
     InitCongratulationLvUp();
@@ -51,6 +61,8 @@ void GmUIMainLayer::HidePopUps()
     ShowRoomChoicePop(false, false);
     ShowBadgeUpgrade(false);
     ShowManagerBuyPop(false);
+    ShowCoinShopPop(false);
+    ShowHeartShopPop(false);
     for (const int tag : {PopTag::kSettings, PopTag::kNicknameChange, PopTag::kFriendSearch, PopTag::kMailbox,
                           PopTag::kLadder, PopTag::kPlayerRecord, PopTag::kSeasonReward, PopTag::kRewardExplanation,
                           PopTag::kRegionChoice, PopTag::kWatchList, PopTag::kTitles, PopTag::kSkins,
@@ -120,6 +132,26 @@ void GmUIMainLayer::InitWatchigListPop()
 void GmUIMainLayer::InitReplayListPop()
 {
     addChild(GmUIReplayList::create());
+}
+
+void GmUIMainLayer::InitSettingPop()
+{
+    addChild(GmUISettingPop::create());
+}
+
+void GmUIMainLayer::InitKeepPop()
+{
+    addChild(GmUIKeepPop::create());
+}
+
+void GmUIMainLayer::InitArchivementPop()
+{
+    addChild(GmUIArchivement::create());
+}
+
+void GmUIMainLayer::InitCouponEnterPop()
+{
+    addChild(GmUICouponEnter::create());
 }
 
 void GmUIMainLayer::InitWaitPop()
@@ -261,4 +293,11 @@ void GmUIMainLayer::RefreshKeep()
 {
     const size_t count = GmClientModel::m_pInst->m_listKeep.size();
     find<Label>(m_mailButton, "count").text(format("%zu", count)).parent().visible(count != 0);
+    FindPop<GmUIKeepPop>(this).with(&GmUIKeepPop::RefreshKeep);
+}
+
+void GmUIMainLayer::UpdateArchivePage()
+{
+    if (std::exchange(m_archivePageBottom, false))
+        FindPop<GmUIArchivement>(this).with(&GmUIArchivement::AddPage);
 }

@@ -117,6 +117,28 @@ void GmUIMainLayer::RefreshDiamondCount()
     m_diaCount.text(format("%d", GmClientModel::m_pInst->m_MyInfo.m_nDia));
 }
 
+void GmUIMainLayer::RefreshBalances()
+{
+    RefreshHeartCount();
+    RefreshCoinCount();
+    RefreshDiamondCount();
+}
+
+void GmUIMainLayer::RefreshCountOf(int keepKind)
+{
+    switch (keepKind) {
+    case KeepKind::kDia: return RefreshDiamondCount();
+    case KeepKind::kCoin: return RefreshCoinCount();
+    case KeepKind::kHeart: return RefreshHeartCount();
+    case KeepKind::kFirstItem:
+    case KeepKind::kSecondItem:
+    case KeepKind::kThirdItem: return RefreshInItemCnt();
+    case KeepKind::kBeginnerTicket:
+    case KeepKind::kHighTicket: return RefreshTicketCount();
+    default: return;
+    }
+}
+
 void GmUIMainLayer::RefreshLvCount()
 {
     const CommonDataList& tables = *CommonDataList::m_pInst;
