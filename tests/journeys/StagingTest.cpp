@@ -9,6 +9,8 @@
 #include "match/effects/StoneCounter.h"
 #include "match/screen/GmHudlayer.h"
 
+#include <set>
+
 namespace {
 
 int TimesPlayed(std::string_view sound)
@@ -99,6 +101,27 @@ TEST_P(Tour, ManagersCommentAndPlayersPullFaces)
     step(1);
     tap("emoticon");
     EXPECT_TRUE(shows("e_back"));
+}
+
+TEST_F(Journey, AManagerTellsTwoJokesInALongMatch)
+{
+    constexpr int kSmallTalk = 33;
+    enterLobby();
+    startMatch(game());
+    std::set<std::string> jokes;
+    for (int draw = 0; draw < 50; ++draw) {
+        std::string joke;
+        Assisters::m_pInst->GetSayTableWhoWhen(MatchBoard().GetEnemy()->m_sManager, kSmallTalk, joke);
+        jokes.insert(joke);
+    }
+    const Handle bubble = find<Label>(MatchScreen(), "ch_e/bubbletext");
+    int told = 0;
+    while (playMove(game())) {
+        bubble.text(" ");
+        step(3);
+        told += static_cast<int>(jokes.count(bubble.text()));
+    }
+    EXPECT_EQ(told, 2);
 }
 
 /// A line that does not fit its bubble is recorded as a problem.

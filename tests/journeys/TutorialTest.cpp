@@ -30,34 +30,36 @@ TEST_P(Tour, TheTutorialForgivesWrongMoves)
         tapCell(row, col);
         step(3);
     };
+    const auto snapWith = [this](const char* blinker, const char* name) {
+        waitFor(blinker);
+        snap(name);
+    };
     enterTutorial(kOwl);
     EXPECT_EQ(textAt(kBubble), Line(16));
     EXPECT_TRUE(shows("tu00") && shows("ch/char_1") && !shows("ch/char_0"));
-    snap("tutorial-welcome");
+    snapWith("tuto", "tutorial-welcome");
 
     hearTheManagerOut();
     EXPECT_TRUE(PointsAt(4, 3) && !shows("tu00"));
-    waitFor("tupoint");
-    snap("tutorial-first-task");
+    snapWith("tupoint", "tutorial-first-task");
     const auto firstPosition = Driver::board();
     play(6, 6);
     EXPECT_EQ(Driver::board(), firstPosition);
     play(4, 3);
     EXPECT_EQ(textAt(kBubble), Line(21));
     EXPECT_EQ(textAt("user_nick/__onenumber") + textAt("partner_nick/__onenumber"), "30");
-    snap("tutorial-praise");
+    snapWith("tuto", "tutorial-praise");
 
     tap(kBubble);
-    snap("tutorial-second-lesson");
+    snapWith("tuto", "tutorial-second-lesson");
     hearTheManagerOut();
     EXPECT_TRUE(PointsAt(5, 5));
-    waitFor("tupoint");
-    snap("tutorial-second-task");
+    snapWith("tupoint", "tutorial-second-task");
     play(5, 5);
     EXPECT_EQ(textAt(kBubble), Line(24));
 
     tap(kBubble);
-    snap("tutorial-third-lesson");
+    snapWith("tuto", "tutorial-third-lesson");
     hearTheManagerOut();
     const auto thirdPosition = Driver::board();
     for (const bool helped : {false, true, true}) {
@@ -68,8 +70,7 @@ TEST_P(Tour, TheTutorialForgivesWrongMoves)
         EXPECT_EQ(PointsAt(3, 4), helped);
     }
     step(3);
-    waitFor("tupoint");
-    snap("tutorial-third-task");
+    snapWith("tupoint", "tutorial-third-task");
     play(3, 4);
     EXPECT_EQ(textAt(kBubble), Line(28));
     EXPECT_EQ(textAt("user_nick/__tennumber") + textAt("user_nick/__onenumber"), "12");

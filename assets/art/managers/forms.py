@@ -6,7 +6,7 @@ SCRIPTS = {
     "manager.lua": {"manager": 336},
     "manager_lobbyinfo.lua": {"manager": 264},
     "manager_shop.lua": {"manager": 168},
-    "ingamechar.lua": {"MyManagerNormal": 300, "EnemyManagerNormal": 228, "CenterManager": 420},
+    "ingamechar.lua": {"MyManagerNormal": 300, "EnemyManagerNormal": 204, "CenterManager": 420},
 }
 
 

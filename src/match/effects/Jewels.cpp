@@ -24,16 +24,11 @@ constexpr FlightLook kBlueFlight = {{"images/flyquestioneff_1.png", 16, 64, 64, 
 constexpr float kFlightFps = 30;
 
 /// Adds `content` over the board, in a widget of its own.
-Handle<Widget> PutOnStage(GmHudlayer& hud, Node* content, PropTag tag)
+Handle<Widget> PutOnStage(GmHudlayer& hud, Node* content, int tag)
 {
     const Handle holder = Handle(Widget::create()).tag(tag).add(content);
     hud.m_pIngameRoot.add(holder, kJewelZOrder);
     return holder;
-}
-
-ActionPtr RiseAndVanish(float riseSeconds, float vanishSeconds)
-{
-    return sequence(moveBy(riseSeconds, {0, 50}), scaleBy(vanishSeconds, 0.001f));
 }
 
 /// It bends towards the counter's column at once, and sways on the way.
@@ -46,22 +41,27 @@ ActionPtr Flight(float seconds, Vec2 from, Vec2 to)
 
 } // namespace
 
+template <BoardReserve::EType Type>
+void BoardRisingJewel<Type>::Rise(int tag, float riseSeconds, float shrinkSeconds)
+{
+    this->m_pProp = PutOnStage(*MatchScreen(), OxUIPictureBox::create(Sheet::kJewels, m_cJewel), tag);
+    this->m_pProp.position(m_Pos).scale(m_fScale);
+    this->m_pProp.run(sequence(moveBy(riseSeconds, {0, 50}), scaleBy(shrinkSeconds, 0.001f)));
+}
+
 void BoardStoneJewelSlowUp::Start()
 {
-    if (const Handle hud = MatchScreen()) {
-        m_pProp = PutOnStage(*hud, OxUIPictureBox::create(Sheet::kJewels, m_cJewel), kRisingTag);
-        m_pProp.position(m_Pos).scale(m_fScale).run(RiseAndVanish(1, 0.1f));
-    }
+    if (MatchScreen())
+        Rise(kRisingTag, 1, 0.1f);
 }
 
 void BoardJewelEndFlyPosEffect::Start()
 {
-    if (const Handle hud = MatchScreen()) {
-        m_pProp = PutOnStage(*hud, OxUIPictureBox::create(Sheet::kJewels, m_cJewel), kArrivingTag);
-        m_pProp.position(m_Pos).scale(m_fScale).run(RiseAndVanish(0.6f, 0.2f));
-        hud->PlayActionEndFly();
-        playSound(Sound::JewelCollected);
-    }
+    if (!MatchScreen())
+        return;
+    Rise(kArrivingTag, 0.6f, 0.2f);
+    MatchScreen()->PlayActionEndFly();
+    playSound(Sound::JewelCollected);
 }
 
 void BoardFlyBezierJewelEffect::Start()

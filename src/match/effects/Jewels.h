@@ -17,36 +17,40 @@ protected:
     Handle<Node> m_pProp;
 };
 
-/// The jewel rises from the stone that found it.
-class BoardStoneJewelSlowUp final : public BoardPropReserve<BoardReserve::EType::JewelSlowUp> {
+/// A jewel that rises a little way and shrinks to nothing.
+template <BoardReserve::EType Type>
+class BoardRisingJewel : public BoardPropReserve<Type> {
 public:
-    BoardStoneJewelSlowUp(float start, float end, Vec2 position, float scale, int8_t jewel)
-        : BoardPropReserve(start, end), m_Pos(position), m_fScale(scale), m_cJewel(jewel)
+    BoardRisingJewel(float start, float end, Vec2 position, float scale, int8_t jewel)
+        : BoardPropReserve<Type>(start, end), m_Pos(position), m_fScale(scale), m_cJewel(jewel)
     {
     }
 
-private:
-    void Start() override;
+protected:
+    void Rise(int tag, float riseSeconds, float shrinkSeconds);
 
+private:
     Vec2 m_Pos;
     float m_fScale;
     int8_t m_cJewel;
 };
 
-/// The jewel rises from the counter, which takes it in.
-class BoardJewelEndFlyPosEffect final : public BoardPropReserve<BoardReserve::EType::JewelEndFly> {
+/// From the stone that found it.
+class BoardStoneJewelSlowUp final : public BoardRisingJewel<BoardReserve::EType::JewelSlowUp> {
 public:
-    BoardJewelEndFlyPosEffect(float start, float end, Vec2 position, float scale, int8_t jewel)
-        : BoardPropReserve(start, end), m_Pos(position), m_fScale(scale), m_cJewel(jewel)
-    {
-    }
+    using BoardRisingJewel::BoardRisingJewel;
 
 private:
     void Start() override;
+};
 
-    Vec2 m_Pos;
-    float m_fScale;
-    int8_t m_cJewel;
+/// From the counter, which takes it in.
+class BoardJewelEndFlyPosEffect final : public BoardRisingJewel<BoardReserve::EType::JewelEndFly> {
+public:
+    using BoardRisingJewel::BoardRisingJewel;
+
+private:
+    void Start() override;
 };
 
 /// A jewel of kind 1 or 2 flies to the counter. Its last second is left for its wake to fade.
