@@ -25,6 +25,8 @@ constexpr int kStartingLadderScore = 5000;
 constexpr int kWorldLeague = 12;
 /// A list that comes in pages has ended when a page is shorter.
 constexpr int kPageSize = 30;
+/// The coins that it costs to watch a running match.
+constexpr int kWatchPrice = 200;
 
 /// The bits of `DBUserTable::m_llFlags`.
 namespace ProfileFlag {

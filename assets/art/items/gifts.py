@@ -8,6 +8,8 @@ from art.svg import ellipse, path, placed
 
 # Paper, ribbon, and the ornament on the knot.
 GRADES = {"normal": (TEAL, PEARL, ""), "rare": (BLUE, COIN, star()), "unique": (VIOLET, COIN, dia(RUBY))}
+# A box on offer gives no hint of its grade.
+LOOKS = {**GRADES, "mystery": (RUBY, COIN, star())}
 
 
 def band(color, top, height):
@@ -29,7 +31,7 @@ def carton(paper, ribbon, ornament, *decoration):
 
 
 def gift(grade="normal"):
-    look = GRADES[grade]
+    look = LOOKS[grade]
     return carton(*look, path(box(-40, -4, 80, 10), NIGHT, fill_opacity=0.25)) + placed(0, -8, lid(*look))
 
 
@@ -42,6 +44,7 @@ def open_gift(grade):
 
 
 def files():
+    yield ITEM.format("gift_mystery"), icon(224, gift("mystery"))
     for grade in GRADES:
         yield ITEM.format(f"gift_{grade}"), icon(224, gift(grade))
         yield ITEM.format(f"gift_{grade}_open"), icon(224, open_gift(grade))

@@ -14,7 +14,6 @@ namespace {
 constexpr std::array kItemNames = {Text::EntryItem1, Text::EntryItem2, Text::EntryItem3};
 
 constexpr int kItemPrice = 500;
-constexpr int kWatchPrice = 200;
 constexpr float kRoomZoom = 1.02f;
 
 struct CountFont {

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr ExtraKey<int32_t> kRoomId = {"id"};
-constexpr int kWatchCoins = 200;
 
 } // namespace
 
@@ -76,6 +75,6 @@ void GmUIWatchingList::listViewItemEvt(ListView& sender)
 {
     if (const std::optional<int32_t> id = kRoomId.Of(sender.selectedItem()))
         Lobby().with(&GmUIMainLayer::SetMessageBoxS,
-                     MsgBoxData::Question(formatText(Text::AskWatch, kWatchCoins),
+                     MsgBoxData::Question(formatText(Text::AskWatch, kWatchPrice),
                                           std::make_unique<MsgBoxEvtHandlerObserverEnterRoom>(*id)));
 }

@@ -1,7 +1,7 @@
 #include "match/screen/GmHudlayer.h"
 
-#include "framework/ui/OxLuaUIManager.h"
 #include "engine/scene/Scheduler.h"
+#include "framework/ui/OxLuaUIManager.h"
 #include "lobby/popups/GmUINetworkOut.h"
 
 bool GmHudlayer::init()
@@ -49,9 +49,4 @@ void GmHudlayer::UpdateCustom(float dt)
     MatchBoard().Update(dt);
     OxLuaUIManager::m_pInst->Update(dt);
     UpdateCustomSeqs(dt);
-}
-
-void GmHudlayer::HideMessageBox()
-{
-    m_pMsgBox.with(&MessageBox::Hide);
 }

@@ -28,13 +28,9 @@ public:
     void update(float dt) override { UpdateCustom(dt); }
     void onTouchesEnded(const Touch& /*touch*/) override { AdvanceTutorial(); }
 
-    void HideMessageBox();
-
 private:
     /// The only place where the match's time passes.
     void UpdateCustom(float dt);
-
-    Handle<MessageBox> m_pMsgBox;
 
     // Building the screen (SetUp.cpp). The effects draw on the public widgets.
 public:
@@ -323,6 +319,7 @@ public:
     void OnGiftRefused(const std::string& reason);
     /// Shows nothing unless the result is open.
     void ShowMessageBoxS(MsgBoxData request);
+    void HideMessageBox();
 
 private:
     void InitResult();
@@ -347,6 +344,7 @@ private:
     Handle<Label> m_pResultRankScore;
     Handle<Label> m_pResultCountText;
     Handle<Widget> m_pWinParticles;
+    Handle<MessageBox> m_pMsgBox;
     std::optional<ScoreCountUp> m_ResultCountUp; ///< While it runs.
     int m_nResultSoundHandle = kNoSound;         ///< Of the losing tune.
     bool m_bGiftRefused = false;

@@ -260,6 +260,11 @@ void GmHudlayer::ShowMessageBoxS(MsgBoxData request)
     m_pMsgBox.with(&MessageBox::Show, std::move(request));
 }
 
+void GmHudlayer::HideMessageBox()
+{
+    m_pMsgBox.with(&MessageBox::Hide);
+}
+
 void GmHudlayer::RemoveMessageBox()
 {
     HideMessageBox();
