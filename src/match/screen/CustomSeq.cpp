@@ -78,10 +78,13 @@ class CustomSeqReplayReversi final : public ScreenSeq {
     {
         int8_t row = 0;
         int8_t col = 0;
-        if (GmClientModel::m_pInst->GetReplayPos(row, col))
-            hud.OnReversi(static_cast<int8_t>(m_nParam), row, col);
-        else
-            hud.ReplayGameOver();
+        while (GmClientModel::m_pInst->GetReplayPos(row, col)) {
+            // A move off the board would hand no turn over, and the replay would stand still.
+            if (CellPos{row, col}.IsOnBoard())
+                return hud.OnReversi(static_cast<int8_t>(m_nParam), row, col);
+            logLine("Skipped a replay's move at %d, %d", row, col);
+        }
+        hud.ReplayGameOver();
     }
 };
 
