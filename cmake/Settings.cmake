@@ -1,3 +1,6 @@
+option(TAMBERLY_FUZZERS "Build the fuzzers too; needs clang and a sanitizer" OFF)
+option(TAMBERLY_THREADED_ONLY "Leave out the test files that have no threaded test" OFF)
+
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
