@@ -45,12 +45,12 @@ void FillRankingRow(Widget* row, const DBRankTable& player, int score)
     ShowPortrait(row, player.m_sManager, player.m_nLadderScore);
 }
 
-void ShowNickname(const Node* row, std::string_view nickname)
+void ShowNickname(const Node* row, std::string_view nickname, std::string_view label)
 {
     std::string line(nickname);
     std::ranges::replace_if(
         line, [](unsigned char byte) { return byte < ' '; }, ' ');
-    find<Label>(row, "nic").text(line);
+    find<Label>(row, label).text(line);
 }
 
 void ShowScore(const Node* row, int score, bool scored)

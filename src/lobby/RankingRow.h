@@ -20,7 +20,7 @@ constexpr ExtraKey<int32_t> kRowIsFriend = {"isfriend"};
 void FillRankingRow(Widget* row, const DBRankTable& player, int score);
 
 /// "nic", on one line whatever the nickname holds.
-void ShowNickname(const Node* row, std::string_view nickname);
+void ShowNickname(const Node* row, std::string_view nickname, std::string_view label = "nic");
 /// "score", with thousands separators; a dash unless `scored`.
 void ShowScore(const Node* row, int score, bool scored = true);
 /// "rank": the number, smaller the longer it is, and its medal.

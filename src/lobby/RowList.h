@@ -2,6 +2,7 @@
 
 #include "engine/ui/Handle.h"
 #include "engine/ui/ListView.h"
+#include "framework/ui/OxExtraData.h"
 
 /// The list at `listPath` under `root`, made ready: empty, bouncing, not yet touchable, and with the widget at
 /// `templatePath` under `root`, which is hidden, as the model of its rows.
@@ -10,6 +11,16 @@ Handle<ListView> SetUpList(const Node* root, std::string_view listPath, std::str
 /// A new last row, visible and touchable, that lets the list be dragged through it. Empty when the list is.
 Handle<Widget> AppendRow(ListView* list);
 void RemoveAllRows(ListView* list);
+
+/// The index of the first row that carries that value.
+template <class Integer>
+std::optional<size_t> FindRow(const ListView* list, ExtraKey<Integer> key, Integer value)
+{
+    for (size_t index = 0; list && index < list->itemCount(); ++index)
+        if (key.Of(list->item(index)) == value)
+            return index;
+    return std::nullopt;
+}
 
 /// `listener` hears whenever the list is scrolled to its bottom.
 void OnListBottom(ListView* list, std::function<void()> listener);

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kGamesPerBonus = 10;
-constexpr float kTabZoom = 1.05f;
 constexpr float kSweepSeconds = 1.5f;
 
 const GmClientModel& model()
@@ -61,7 +60,9 @@ void GmUIMainLayer::InitRankPage()
 
     InitMyLeagueRankPage();
     InitRegionRankPage();
+    InitWiramFriendRankPage();
     ShowMyLeagueRankPage(true);
+    ShowFriendRankPage(false);
     ShowRegionRankPage(false);
     setRankingCaptions(m_rankLayout);
 }
@@ -69,7 +70,7 @@ void GmUIMainLayer::InitRankPage()
 void GmUIMainLayer::InitMyLeagueRankPage()
 {
     m_leagueTab = find(m_rankLayout, "all_select");
-    m_leagueFriendButton = find<Button>(m_leagueTab, "friend").pressedAction().zoomScale(kTabZoom);
+    m_leagueFriendButton = find<Button>(m_leagueTab, "friend").pressedAction().zoomScale(kRankTabZoom);
     addLightSweep(m_leagueTab);
     addLightSweep(m_leagueFriendButton);
 
@@ -117,6 +118,12 @@ void GmUIMainLayer::ShowRegionRankPage(bool show)
     m_regionTab.visible(show).tappable(show, this, &GmUIMainLayer::touchRankView);
     m_regionMoveButton.tappable(show, this, &GmUIMainLayer::touchRankView);
     ListenToRankRows(m_regionList, show);
+}
+
+void GmUIMainLayer::SwitchRankTab(bool toFriends)
+{
+    ShowFriendRankPage(toFriends);
+    ShowMyLeagueRankPage(!toFriends);
 }
 
 void GmUIMainLayer::ListenToRankRows(const Handle<ListView>& list, bool listen)
@@ -172,7 +179,10 @@ void GmUIMainLayer::ScrollEventRank()
 void GmUIMainLayer::listViewItemEvtMyLeage(ListView& sender)
 {
     const Widget* row = sender.selectedItem();
-    if (const int64_t userId = kRowUserId.Of(row).value_or(kNoId); userId != kNoId)
+    const int64_t userId = kRowUserId.Of(row).value_or(kNoId);
+    if (sender.wasLongPress())
+        OfferFriendRemoval(userId);
+    else if (userId != kNoId)
         AskForPlayerCard(userId, kRowIsFriend.Of(row).value_or(0) != 0);
 }
 
@@ -197,8 +207,12 @@ void GmUIMainLayer::touchRankView(Widget& sender)
     }
 
     playSound(Sound::Confirm);
-    if (&sender == m_leagueMyRow)
+    if (&sender == m_friendAddButton)
+        SendWhenConnected(&GmClientSelect::ReqFriendAddListAndRecommend);
+    else if (&sender == m_leagueMyRow || &sender == m_friendMyRow)
         AskForPlayerCard(model().m_MyInfo.m_llUserId, false);
+    else if (&sender == m_leagueFriendButton || &sender == m_friendLeagueButton)
+        SwitchRankTab(&sender == m_leagueFriendButton);
     else if (&sender == m_giftRankButton)
         ShowRankAwardExplain(true);
     else if (&sender == m_leagueButton)

@@ -83,6 +83,7 @@ void GmUIMainLayer::onExit()
 {
     HidePopUps();
     m_popWaitList.clear();
+    m_friendHeartTimes.clear();
     unscheduleUpdate();
     Withdraw();
     Layer::onExit();
@@ -93,8 +94,10 @@ void GmUIMainLayer::update(float dt)
     OxLuaUIManager::Instance()->Update(dt);
     m_elapsed += dt;
     UpdateArchivePage();
-    if (m_heartTimer.Advance(dt))
+    if (m_heartTimer.Advance(dt)) {
+        UpdateNormalHeartSendUpdate();
         UpdateHeartRegenTime();
+    }
     if (std::exchange(m_noticeScrollEnded, false))
         UpdateInnerNotice();
     UpdateBadgeUpgrade();

@@ -10,9 +10,12 @@
 #include "lobby/screen/GmFrameSkip.h"
 
 #include <list>
+#include <map>
 
 enum class RankList : int32_t;
 struct DBRankTable;
+struct Friend;
+enum class ERecordType : int32_t;
 
 struct BadgeInfoData;
 struct DBItemBadge;
@@ -98,6 +101,7 @@ public:
     void ShowNormalFriendAddPop(bool show);
     void ShowKeepMsgPopUp(bool show);
     void ShowLadderRankPop(bool show);
+    void SetUserRecordType(ERecordType type);
     void ShowUserRecordInfo(bool show);
     void ShowRankAwardExplain(bool show);
     /// With `keepCost`, hiding leaves the price of the chosen entry items off the coin counter.
@@ -127,7 +131,9 @@ private:
 
     void InitSettingPop();
     void InitKeepPop();
+    void InitPhoneFriendPop();
     void InitLadderRankPop();
+    void InitUserRecordPop();
     void InitRankGiftAward();
     void InitRankAwardExplainPop();
     void InitNickChangePop();
@@ -348,10 +354,13 @@ public:
     void RefreshLeagueRegion(int16_t region);
 
 private:
+    static constexpr float kRankTabZoom = 1.05f;
+
     void InitRankPage();
     void InitMyLeagueRankPage();
     void InitBonusGauge();
     void InitRegionRankPage();
+    void SwitchRankTab(bool toFriends);
     void ListenToRankRows(const Handle<ListView>& list, bool listen);
     void ScrollEventRank();
     void listViewItemEvtMyLeage(ListView& sender);
@@ -369,7 +378,34 @@ private:
     int64_t m_targetUserId = -1;
     int8_t m_targetInfoKind = 0; ///< 1 for a friend.
 
-    // The friend ranking
+    // The ranking page's panel of friends, and the hearts sent from it (pages/FriendRanking.cpp)
+public:
+    void ShowFriendRankPage(bool show);
+    /// Builds the list afresh, and gives each friend a place.
+    void RefreshFriendRank();
+    void RefreshFriendRankOwnerInfo();
+    /// Redraws the friend's row.
+    void OnUpdateGameFriend(const Friend& entry);
+    void RemoveFriendRankItem(const Friend& entry);
+
+private:
+    struct HeartCountdown {
+        Handle<Label> text;
+        int shownSeconds;
+    };
+
+    void InitWiramFriendRankPage();
+    void RefreshNormalFriendRankOneItem(Widget* row, const Friend& entry);
+    void RefreshHeartButton(const Handle<Widget>& button, const Friend& entry);
+    void RefreshNoFriendsHint();
+    void UpdateNormalHeartSendUpdate();
+    void touchWiramRank(Widget& sender);
+    void OfferFriendRemoval(int64_t friendId);
+
+    Handle<Widget> m_friendTab, m_friendMyRow, m_friendLeagueButton, m_friendAddButton;
+    Handle<ListView> m_friendList;
+    /// By the friend's id, since a friend may go at any time.
+    std::map<int64_t, HeartCountdown> m_friendHeartTimes;
 
     // The coin and heart shops (Shops.cpp)
 public:

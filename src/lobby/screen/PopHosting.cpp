@@ -9,6 +9,7 @@
 #include "lobby/popups/GmUILadder.h"
 #include "lobby/popups/GmUINetworkOut.h"
 #include "lobby/popups/GmUINickChange.h"
+#include "lobby/popups/GmUINormalFriendAddPop.h"
 #include "lobby/popups/GmUIRankAwardExplain.h"
 #include "lobby/popups/GmUIRankGift.h"
 #include "lobby/popups/GmUIRegionSelectWithSpecialPop.h"
@@ -16,6 +17,7 @@
 #include "lobby/popups/GmUIRoomChoicePop.h"
 #include "lobby/popups/GmUISettingPop.h"
 #include "lobby/popups/GmUISkinChangePop.h"
+#include "lobby/popups/GmUIUserRecord.h"
 #include "lobby/popups/GmUIWaiting.h"
 #include "lobby/popups/GmUIWatchingList.h"
 #include "lobby/popups/GmUIWebPop.h"
@@ -33,8 +35,10 @@ void GmUIMainLayer::InitPopUps()
 
     InitSettingPop();
     InitNickChangePop();
+    InitPhoneFriendPop();
     InitKeepPop();
     InitLadderRankPop();
+    InitUserRecordPop();
     InitRankGiftAward();
     InitRankAwardExplainPop();
     InitRoomChoicePop();
@@ -87,6 +91,16 @@ bool GmUIMainLayer::IsPopShown(int tag) const
 void GmUIMainLayer::InitLadderRankPop()
 {
     addChild(GmUILadder::create());
+}
+
+void GmUIMainLayer::InitPhoneFriendPop()
+{
+    addChild(GmUINormalFriendAddPop::create());
+}
+
+void GmUIMainLayer::InitUserRecordPop()
+{
+    addChild(GmUIUserRecord::create());
 }
 
 void GmUIMainLayer::InitRankGiftAward()
@@ -205,6 +219,11 @@ void GmUIMainLayer::ShowKeepMsgPopUp(bool show)
 void GmUIMainLayer::ShowLadderRankPop(bool show)
 {
     ShowPop(PopTag::kLadder, show);
+}
+
+void GmUIMainLayer::SetUserRecordType(ERecordType type)
+{
+    FindPop<GmUIUserRecord>(this).with(&GmUIUserRecord::SetRecordType, type);
 }
 
 void GmUIMainLayer::ShowUserRecordInfo(bool show)

@@ -67,6 +67,7 @@ void showPanelOf(RankList list)
 {
     Lobby()
         .with(&GmUIMainLayer::ShowRegionRankPage, list == RankList::Region)
+        .with(&GmUIMainLayer::ShowFriendRankPage, false)
         .with(&GmUIMainLayer::ShowMyLeagueRankPage, list == RankList::League);
 }
 
