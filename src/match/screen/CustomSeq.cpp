@@ -1,6 +1,7 @@
 #include "match/screen/CustomSeq.h"
 
 #include "app/GmSceneManager.h"
+#include "engine/core/Log.h"
 #include "match/screen/GmHudlayer.h"
 
 namespace {
