@@ -119,9 +119,8 @@ TEST_P(Tour, Achievements)
 {
     enterLobby();
     servers().setBalances(kNickname, {.coins = 5000, .dia = 100, .hearts = 5, .experience = 20000});
-    step(1);
-    closeWhateverOpens();
     tap("achievement");
+    closeWhateverOpens(); // The titles that the level has earned.
     snap("achievements-daily");
     tap(kAchievements + "day/02");
     tap(kList + "/#0/accept");
@@ -286,6 +285,28 @@ TEST_F(Economy, UnknownKindsChangeNoBalance)
     receive(Answer::ReqAwardSucc, uint8_t{2}, uint8_t{99});
     receive(Answer::NoticeUserSimpleInfo, model().m_MyInfo.m_nDia, model().m_MyInfo.m_llCoin);
     expectTopBarToMatchServer();
+}
+
+TEST_F(Economy, AwardsAndRefusalsReachThePlayer)
+{
+    enterLobby();
+    receive(Answer::ReqAwardSucc, AwardKind::kLevelUp, uint8_t{200});
+    EXPECT_EQ(textAt("eJson_Main/chip/point"), "200");
+    receive(Answer::ReqAwardSucc, AwardKind::kReview);
+    EXPECT_EQ(textAt("eJson_Main/gold/point"), std::to_string(held().dia + 10));
+    EXPECT_TRUE(waitFor("ok_review"));
+    answer("ok");
+
+    const std::tuple<Answer, uint8_t, Text> refusals[] = {
+        {Answer::ReqChargeHeartByDiamondFail, 2, Text::ErrorRefused},
+        {Answer::ReqRechargeAbleHeartCntFail, 0, Text::HeartCapNotRaised},
+        {Answer::ReqArchiveRewardFail, 10, Text::AchievementAlreadyClaimed},
+        {Answer::ReqArchiveRewardFail, 16, Text::AchievementClaimFailed},
+    };
+    for (const auto& [refusal, code, text] : refusals) {
+        receive(refusal, code);
+        expectMessage(textOf(text));
+    }
 }
 
 TEST_F(Economy, AnAchievementIsClaimedOnce)

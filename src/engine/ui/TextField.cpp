@@ -143,5 +143,8 @@ void TextField::draw(Canvas& canvas, const Brush& brush)
 void TextField::drawCaret(Canvas& canvas, const Brush& brush) const
 {
     const float height = m_block.fontSize() * 1.15f;
-    canvas.fill(brush, {m_block.end().x, m_block.end().y - height / 2, kCaretWidth, height});
+    // A centred placeholder would be struck through, so the caret stands after it.
+    const bool afterPlaceholder = m_style.align == HAlign::Center && m_placeholderBlock.end().x > m_block.end().x;
+    const float x = (afterPlaceholder ? m_placeholderBlock : m_block).end().x;
+    canvas.fill(brush, {x, m_block.end().y - height / 2, kCaretWidth, height});
 }

@@ -139,7 +139,12 @@ void GmUIArchivement::AddPage()
 void GmUIArchivement::AddRowsUpTo(size_t count)
 {
     for (size_t i = m_list ? m_list->itemCount() : count; i < count; ++i)
-        RefreshOneItem(AppendRow(m_list), *m_allRows[i]);
+        AddArchiveJsonData(*m_allRows[i]);
+}
+
+void GmUIArchivement::AddArchiveJsonData(const ArchivementData& data)
+{
+    RefreshOneItem(AppendRow(m_list), data);
 }
 
 void GmUIArchivement::RewardComplete(ArchivementKind kind, int index)

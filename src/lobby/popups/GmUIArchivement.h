@@ -28,6 +28,7 @@ private:
     void RefreshByAll();
     void ClearList();
     void AddRowsUpTo(size_t count);
+    void AddArchiveJsonData(const ArchivementData& data);
     static void RefreshOneItem(Widget* row, const ArchivementData& data);
 
     void touchArchivement(Widget& sender);

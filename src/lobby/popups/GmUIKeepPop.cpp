@@ -105,8 +105,8 @@ void GmUIKeepPop::ShowPanel(const MailPanel& panel, bool show)
 
 void GmUIKeepPop::RefreshKeep()
 {
-    RefreshPanel(m_giftPanel);
-    RefreshPanel(m_heartPanel);
+    RefreshKeepGiftMsg();
+    RefreshKeepHeartMsg();
 }
 
 void GmUIKeepPop::RefreshPanel(const MailPanel& panel)

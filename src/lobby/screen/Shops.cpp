@@ -1,5 +1,6 @@
 #include "app/Captions.h"
 #include "app/Sounds.h"
+#include "framework/text/Format.h"
 #include "framework/ui/GmActoinUtil.h"
 #include "framework/ui/UIJsonManager.h"
 #include "lobby/ConfirmHandlers.h"
@@ -30,6 +31,16 @@ constexpr Offer kHeartCapRaises[] = {
 
 constexpr float kPressedRowZoom = 0.02f;
 
+struct ShopSetText {
+    /// `money` is what the row gives, and `number` its price.
+    static void Set(const Node* row, const std::string& money, int number)
+    {
+        find<Label>(row, "monry").text(money);
+        find<Label>(row, "f_number").text(std::to_string(number));
+        find<Label>(row, "f_buy").text(Text::ShopBuy);
+    }
+};
+
 Handle<Panel> addShop(Node& lobby, EJSON_UI layout, const char* name, Text title)
 {
     Layer* holder = Layer::create();
@@ -40,11 +51,10 @@ Handle<Panel> addShop(Node& lobby, EJSON_UI layout, const char* name, Text title
     return shop;
 }
 
-Handle<Button> setUpRow(const Node* shop, const Offer& offer)
+Handle<Button> setUpRow(const Node* shop, const Offer& offer, const std::string& goods)
 {
     const Handle<Button> row = find<Button>(shop, offer.row);
-    find<Label>(row, "f_number").text(std::to_string(offer.dia));
-    find<Label>(row, "f_buy").text(Text::ShopBuy);
+    ShopSetText::Set(row, goods, offer.dia);
     return row.touchable(false).pressedAction().zoomScale(kPressedRowZoom);
 }
 
@@ -103,24 +113,19 @@ void GmUIMainLayer::InitShopCoinPopPage()
 {
     m_coinShopLayout = addShop(*this, EJSON_UI::CoinShop, "eJson_ShopCoinPop", Text::CoinShopTitle);
     m_coinShopClose = find<Button>(m_coinShopLayout, "close");
-    for (const Offer& pack : kCoinPacks) {
-        m_coinShopItems.push_back(setUpRow(m_coinShopLayout, pack));
-        find<Label>(m_coinShopItems.back(), "monry").text(std::to_string(pack.amount));
-    }
+    for (const Offer& pack : kCoinPacks)
+        m_coinShopItems.push_back(setUpRow(m_coinShopLayout, pack, std::to_string(pack.amount)));
 }
 
 void GmUIMainLayer::InitShopHeartPopPage()
 {
     m_heartShopLayout = addShop(*this, EJSON_UI::HeartShop, "eJson_ShopHeartPop", Text::HeartShopTitle);
     m_heartShopClose = find<Button>(m_heartShopLayout, "close");
-    m_heartShopFirst = setUpRow(m_heartShopLayout, kHeartRefill);
+    m_heartShopFirst = setUpRow(m_heartShopLayout, kHeartRefill, textOf(Text::HeartShopRefill));
     for (const Offer& raise : kHeartCapRaises)
-        m_heartShopItems.push_back(setUpRow(m_heartShopLayout, raise));
-    SetCaptions(m_heartShopLayout, {
-                                       {"box/full", Text::HeartShopRefillHeading},
-                                       {"box/max", Text::HeartShopCapHeading},
-                                       {"a/monry", Text::HeartShopRefill},
-                                   });
+        m_heartShopItems.push_back(setUpRow(m_heartShopLayout, raise, format("+%d", raise.amount)));
+    SetCaptions(m_heartShopLayout,
+                {{"box/full", Text::HeartShopRefillHeading}, {"box/max", Text::HeartShopCapHeading}});
 }
 
 void GmUIMainLayer::ShowCoinShopPop(bool show)
