@@ -98,3 +98,14 @@ std::string shownBoard()
             cells += shownStone(*MatchBoard().GetStone(row, col));
     return cells;
 }
+
+void layOut(std::initializer_list<std::string_view> rows)
+{
+    for (Stone* stone : MatchBoard().GetPlayingStones()) {
+        const std::string_view row = stone->m_cRow <= std::ssize(rows) ? rows.begin()[stone->m_cRow - 1] : "";
+        const char cell = stone->m_cCol <= std::ssize(row) ? row[stone->m_cCol - 1] : '.';
+        stone->m_cType = cell == 'x' ? CellValue::kDark : cell == 'o' ? CellValue::kLight : CellValue::kEmpty;
+    }
+    MatchBoard().UpdateImediate();
+    MatchBoard().ShowEnablePlace();
+}

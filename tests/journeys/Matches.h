@@ -22,3 +22,5 @@ void playToResult(Driver& game);
 
 /// What the stones on screen show, in the form of `Driver::board`.
 std::string shownBoard();
+/// Replaces the position: rows from the first on, with 'x' for dark and 'o' for light. No server hears of it.
+void layOut(std::initializer_list<std::string_view> rows);
