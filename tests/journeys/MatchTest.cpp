@@ -6,7 +6,9 @@
 #include "framework/text/Format.h"
 #include "match/effects/Cues.h"
 #include "protocol/GmNetworkManager.h"
+#include "standin/Servers.h"
 
+#include <bit>
 #include <limits>
 
 using testing::Contains;
@@ -174,7 +176,7 @@ TEST_F(Journey, EveryWayOutOfAMatchEndsInTheLobby)
     client().m_bReplay = true;
     startMatch(game());
     EXPECT_FALSE(client().m_bReplay);
-    const auto other = static_cast<uint16_t>(Request::ReqReplaySave);
+    const auto other = static_cast<uint16_t>(Request::ReplaySave);
     ConnectedGameSession()->AddWaitProtocal(other);
     MatchBoard().Reserve<BoardLeaveRoomPktReserve>(0.5f, 1);
     step(3);
@@ -197,11 +199,11 @@ TEST_F(Journey, HostileNoticesChangeNothingAndCrashNothing)
          {std::array<int8_t, 3>{0, 0, 0}, {0, 9, 4}, {1, -128, 127}, {2, 3, 4}, {-1, 3, 4}, {0, 4, 4}, {1, 1, 1}})
         receiveMove(color, row, col, board);
     for (const float limit : {std::numeric_limits<float>::quiet_NaN(), -5.f, 1e30f}) {
-        receive(Answer::NoticeTurn, packet(int8_t{0}, limit));
-        receive(Answer::NoticeGameTime, packet(limit));
+        receive(Answer::NoticeTurn, packet(int8_t{0}, std::bit_cast<int32_t>(limit)));
+        receive(Answer::NoticeGameTime, packet(std::bit_cast<int32_t>(limit)));
         step(0.1);
     }
-    receive(Answer::NoticeOneMoreTurn, packet(int8_t{7}, 10.f));
+    receive(Answer::NoticeOneMoreTurn, packet(int8_t{7}));
     step(kRollSeconds);
     expectScreenAgreesWithBoard();
     EXPECT_TRUE(playMove(game()));
