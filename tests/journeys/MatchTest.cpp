@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         Journey::SetUp();
-        ASSERT_TRUE(waitUntil([] { return ConnectedGameSession() && !ConnectedGameSession()->IsExistPacketWait(); }));
+        ASSERT_TRUE(waitFor("eJson_Terms"));
         LoadingScreen().with(&GmUIGameLoadingLayer::GuestLogin);
         startGuestMatch();
     }
@@ -165,14 +165,6 @@ TEST_F(Journey, ACutLineLeadsBackIntoTheMatch)
 TEST_F(Journey, EveryWayOutOfAMatchEndsInTheLobby)
 {
     enterLobby();
-    for (const Answer refusal : {Answer::ReqReEnterGameFail, Answer::ReqLeaveRoomFail}) {
-        GmSceneManager::m_pInst->ChangeScene(ESceneType::ReconnectLogo);
-        step();
-        receive(refusal, packet());
-        EXPECT_EQ(game().scene(), ESceneType::Lobby);
-        step();
-    }
-
     client().m_bReplay = true;
     startMatch(game());
     EXPECT_FALSE(client().m_bReplay);
@@ -183,6 +175,14 @@ TEST_F(Journey, EveryWayOutOfAMatchEndsInTheLobby)
     EXPECT_EQ(game().scene(), ESceneType::Match);
     ConnectedGameSession()->RemoveWaitProtocal(other);
     EXPECT_TRUE(waitFor(ESceneType::Lobby, 2)) << "the request was dropped";
+
+    for (const Answer refusal : {Answer::ReqReEnterGameFail, Answer::ReqLeaveRoomFail}) {
+        GmSceneManager::m_pInst->ChangeScene(ESceneType::ReconnectLogo);
+        step();
+        receive(refusal, packet());
+        EXPECT_EQ(game().scene(), ESceneType::Lobby);
+        step();
+    }
 }
 
 TEST_F(Journey, HostileNoticesChangeNothingAndCrashNothing)

@@ -84,7 +84,7 @@ def confetti_fall(color, speed):
 def particle_files():
     yield "eff_stars", particles("#FFD764FF", "#FFFFFF00", capacity=60, rate=60, additive=True, life=[0.6, 0.2],
                                  speed=[70, 40], startSize=[30, 10], endSize=[6, 2], spread=[10, 10], gravity=[0, -120])
-    yield "eff_mi", particles("#FFFFFFFF", "#FFE9A000", capacity=8, rate=4, additive=True, life=[1.3, 0.3],
+    yield "eff_mi", particles("#FFFFFFFF", "#FFE9A000", capacity=8, rate=4, life=[1.3, 0.3],
                               angle=[0, 20], speed=[70, 25], spin=[0, 60], startSize=[44, 12], endSize=[12, 4],
                               spread=[56, 24])
     yield "eff_money", particles("#FFFFFFFF", "#FFFFFF00", capacity=16, rate=64, duration=0.25, life=[1.0, 0.2],
@@ -100,8 +100,7 @@ def files():
     for name, size, drawing in lights:
         yield EFFECT.format(name), icon(size, drawing, shadow=False)
     sprites = (("0_effect", 64, shooting_star()), ("stars", 32, shooting_star()), ("diamond", 32, sparkle()),
-               ("money", 48, coin()), ("party", 32, confetti()), ("clock_a01", 112, clock_ring()),
-               ("eff_round", 90, cell_orbit()), ("eff_linefull", 90, cell_wreath()))
+               ("money", 48, coin()), ("party", 32, confetti()), ("clock_a01", 112, clock_ring()))
     for name, size, drawing in sprites:
         yield f"images/{name}.png", icon(size, drawing, shadow=False)
     for name, text in particle_files():

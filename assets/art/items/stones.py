@@ -1,10 +1,11 @@
 """The stone sheet, a row for each kind and skin, and the board that the stones lie on."""
 import math
 
-from art.items.paint import canvas, definitions, fade, halo, inside, shadow_of, stroke
+from art.items.effects import cell_orbit, cell_wreath
+from art.items.paint import canvas, definitions, fade, fitted, halo, inside, shadow_of, stroke
 from art.items.shapes import disc, oval
 from art.items.skins import KINDS, SKINS
-from art.palette import FELT, NIGHT, WHITE, darker, lighter, mix
+from art.palette import CREAM, FELT, NIGHT, WHITE, darker, lighter, mix
 from art.svg import circle, element, ellipse, group, linear_gradient, path, placed, radial_gradient, rect, sheet
 
 CELL = 90
@@ -52,11 +53,20 @@ def flip_frame(row, skin, frame):
     return placed(CELL / 2, CELL / 2 - 1, shadow, rim, side, scale=0.88, angle=AXIS_TILT)
 
 
+def hint():
+    """A faint stone alone is hard to see on the felt, above all a dark one."""
+    return circle(CELL / 2, CELL / 2 - 1, 37, "none", stroke=CREAM, stroke_width=3, opacity=0.6,
+                  stroke_dasharray="7.5 7.03", stroke_linecap="round")
+
+
 def stone_sheet():
+    """What is drawn over a stone follows in a last row, so that the whole board draws as one batch."""
+    lights = [fitted(CELL, cell_orbit(), False), fitted(CELL, cell_wreath(), False), hint()]
     rows = list(enumerate(KINDS + SKINS))
     faces = "".join(group(face(skin, dark), id=f"face{row}-{dark:d}") for row, skin in rows for dark in (True, False))
     frames = (flip_frame(row, skin, frame) for row, skin in rows for frame in range(FLIP_FRAMES))
-    return sheet(CELL, CELL, FLIP_FRAMES, frames, definitions(faces) + element("defs", GLOSS, CAST_SHADOW, faces))
+    return sheet(CELL, CELL, FLIP_FRAMES, [*frames, *lights],
+                 definitions(faces + "".join(lights)) + element("defs", GLOSS, CAST_SHADOW, faces))
 
 
 def felt(size):

@@ -31,6 +31,7 @@ void Stone::UpdateImediate()
     if (!m_pPictureBox->HasEventHandler())
         m_pPictureBox->SetEventHandler(std::make_unique<StoneEventHandler>(m_cRow, m_cCol));
     UpdateStoneTypePic();
+    findIfPresent(m_pPictureBox, "eff_hint").visible(false);
     m_pPictureBox.visible(IsColor(m_cType)).touchable(!IsColor(m_cType)).opacity(kOpaque).scale(1);
 }
 
@@ -69,7 +70,8 @@ void Stone::UpdateEnablePlace()
     const bool empty = m_cType == CellValue::kEmpty;
     if (empty)
         m_pJewelEffect.opacity(m_bEnablePlace ? kHintOpacity : kJewelOpacity);
-    if (m_bEnablePlace && m_pPictureBox) {
+    findIfPresent(m_pPictureBox, "eff_hint").visible(m_bEnablePlace);
+    if (m_bEnablePlace) {
         m_pPictureBox.with(&OxUIPictureBox::SetActiveFrame, GetRestFrame(MatchBoard().m_cTurn));
         m_pPictureBox.visible(true).opacity(kHintOpacity);
     } else if (empty) {

@@ -96,8 +96,8 @@ void GmHudlayer::CreateStones()
         return;
     for (Stone* stone : MatchBoard().GetPlayingStones()) {
         const Handle box(m_pStoneTemplate->Clone());
-        for (const char* name : {"eff_round", "eff_linefull"})
-            if (const Handle light = findIfPresent<OxUIPictureBox>(m_pStoneTemplate, name))
+        for (Node* child : m_pStoneTemplate->children())
+            if (const auto* light = dynamic_cast<OxUIPictureBox*>(child))
                 box.add(Handle(light->Clone()).visible(false));
 
         const Vec2 cell = {static_cast<float>(stone->m_cCol - 1), static_cast<float>(kBoardSize - stone->m_cRow)};
