@@ -67,13 +67,13 @@ public:
     /// The stone counters' bitmap font for that colour.
     static const char* GetCountFont(int color);
 
-    void ShowUserInfoMy() { ShowUserInfo(m_MySide, MatchBoard().GetMe()); }
-    void ShowUserInfoEnemy() { ShowUserInfo(m_EnemySide, MatchBoard().GetEnemy()); }
+    void ShowUserInfoMy() { ShowUserInfo(m_pMyProfile, MatchBoard().GetMe()); }
+    void ShowUserInfoEnemy() { ShowUserInfo(m_pEnemyProfile, MatchBoard().GetEnemy()); }
 
     /// Recounts, and lets the counters roll with the move's first arrow.
     void RefreshBoardStoneCount();
-    void SetStoneCntMy(int count) { SetStoneCnt(m_MySide, count); }
-    void SetStoneCntEnemy(int count) { SetStoneCnt(m_EnemySide, count); }
+    void SetStoneCntMy(int count) { SetStoneCnt(m_pMyCountFonts, count); }
+    void SetStoneCntEnemy(int count) { SetStoneCnt(m_pEnemyCountFonts, count); }
     /// Both append the tens and then the ones, to the two lists alike.
     void GetNodeMyUIStoneCnt(std::vector<Handle<Sprite>>& letters, std::vector<Handle<BitmapLabel>>& labels) const;
     void GetNodeEnemyUIStoneCnt(std::vector<Handle<Sprite>>& letters, std::vector<Handle<BitmapLabel>>& labels) const;
@@ -82,28 +82,29 @@ public:
     static void doChangeFlipTextureStonCntMinus(Node& letter);
 
 private:
-    /// One player's widgets.
-    struct Side {
-        Handle<Label> nick;
-        std::array<Handle<BitmapLabel>, 2> countFonts; ///< Tens, ones.
-        Handle<Widget> badgePos;
-        Handle<Widget> profile;
-        Handle<Widget> turnGlow;
-        std::array<Handle<Widget>, 2> turnTexts; ///< By colour.
-        const char* stoneName = "";
-    };
+    using CountFonts = std::array<Handle<BitmapLabel>, 2>; ///< Tens, ones.
 
     void InitPlayers();
-    void InitSide(Side& side);
-    void DressPlayers();
-    void DressSide(Side& side, const BoardUser* user);
-    static void SetStoneFontChange(Side& side, int color);
-    static void SetStoneCnt(const Side& side, int count);
-    static void ShowUserInfo(const Side& side, const BoardUser* user);
+    void InitProfile(const Handle<Widget>& profile);
+    /// The panel of a player who is missing is left bare.
+    void DressPlayers(const BoardUser* me, const BoardUser* enemy);
+    void ShowStonePreview(const Handle<Widget>& badgePos, const char* name, const BoardUser* user) const;
+    /// Writes the name, and builds the counter under it in the player's colour.
+    static CountFonts SetStoneFontChange(const Handle<Label>& nick, const BoardUser* user);
+    static void InitStoneLvStar(const Node* badge);
+    static void RefreshStoneLvStar(Node* badgePos, const BoardUser* user);
+    static void SetStoneCnt(const CountFonts& fonts, int count);
+    static void ShowUserInfo(const Handle<Widget>& profile, const BoardUser* user);
     void touchUserInfo(Widget& sender);
 
-    Side m_MySide;
-    Side m_EnemySide;
+    Handle<Label> m_pMyNick;
+    Handle<Label> m_pEnemyNick;
+    CountFonts m_pMyCountFonts;
+    CountFonts m_pEnemyCountFonts;
+    Handle<Widget> m_pMyBadgePos;
+    Handle<Widget> m_pEnemyBadgePos;
+    Handle<Widget> m_pMyProfile;
+    Handle<Widget> m_pEnemyProfile;
 
     // The mission and my jewels (Mission.cpp)
 public:
@@ -138,15 +139,18 @@ public:
 
 private:
     void InitTurns();
+    void InitClock();
     void UpdateGameTime();
     void OnTurnSecond();
     void ShowCountdown(int seconds);
     void SetTimerString(const std::string& text) { m_pTimeText.text(text); }
     void StartWatch();
     void PlayClockSound();
-    void BlinkTurnGlow(const Side& side);
+    void BlinkTurnGlow(const Node* panel);
     void ShowTurnText(const Handle<Widget>& text);
     void StopTurnString();
+    void SetCenterImageOneMore();
+    void SetCenterImageNoMore();
 
     int32_t m_nMatchSecond = 0;
     int32_t m_nTurnSecond = 0;    ///< Of the turn clock, when the timer text was last written.
@@ -154,6 +158,10 @@ private:
     bool m_bClockSoundOn = false;
     int m_nClockSoundHandle = kNoSound;
     std::vector<Handle<Widget>> m_TurnEffects; ///< The glows that are blinking.
+    Handle<Widget> m_pMyTurnGlow;
+    Handle<Widget> m_pEnemyTurnGlow;
+    std::array<Handle<Widget>, 2> m_pMyTurnTexts; ///< By colour, like the next.
+    std::array<Handle<Widget>, 2> m_pEnemyTurnTexts;
     Handle<Widget> m_pShownTurnText;
     Handle<Widget> m_pClockBack;
     Handle<Label> m_pTimeText;

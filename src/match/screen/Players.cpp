@@ -24,13 +24,6 @@ Handle<Node> abilitySlot(const Node* badge, int count, int k)
     return findIfPresent(badge, format("level%d_%d", count, k));
 }
 
-void hideAbilities(const Node* badge)
-{
-    for (int count = 1; count <= kMostAbilities; ++count)
-        for (int k = 1; k <= count; ++k)
-            abilitySlot(badge, count, k).visible(false);
-}
-
 void stepDigit(const Node& letter, int step)
 {
     const Handle label(dynamic_cast<BitmapLabel*>(letter.parent()));
@@ -69,55 +62,52 @@ double winRate(const BoardUser& user)
 
 void GmHudlayer::InitPlayers()
 {
-    const Node* root = m_pIngameRoot;
-    m_MySide = {.nick = find<Label>(root, "user_nick"),
-                .countFonts = {},
-                .badgePos = find(root, "1p_badge_position"),
-                .profile = find(root, "1p_profile"),
-                .turnGlow = find(root, "u_eff_point"),
-                .turnTexts = {find(root, "1p_myturn"), find(root, "2p_myturn")},
-                .stoneName = "__MyStoneClone"};
-    m_EnemySide = {.nick = find<Label>(root, "partner_nick"),
-                   .countFonts = {},
-                   .badgePos = find(root, "2p_badge_position"),
-                   .profile = find(root, "2p_profile"),
-                   .turnGlow = find(root, "p_eff_point"),
-                   .turnTexts = {find(root, "1p_yourturn"), find(root, "2p_yourturn")},
-                   .stoneName = "__EnemyStoneClone"};
-    InitSide(m_MySide);
-    InitSide(m_EnemySide);
+    m_pMyNick = find<Label>(m_pIngameRoot, "user_nick");
+    m_pEnemyNick = find<Label>(m_pIngameRoot, "partner_nick");
+    m_pMyBadgePos = find(m_pIngameRoot, "1p_badge_position");
+    m_pEnemyBadgePos = find(m_pIngameRoot, "2p_badge_position");
+    InitProfile(m_pMyProfile = find(m_pIngameRoot, "1p_profile"));
+    InitProfile(m_pEnemyProfile = find(m_pIngameRoot, "2p_profile"));
+    DressPlayers(nullptr, nullptr);
 }
 
-void GmHudlayer::InitSide(Side& side)
+/// Unseen until it is tapped.
+void GmHudlayer::InitProfile(const Handle<Widget>& profile)
 {
-    DressSide(side, nullptr);
-    find(side.turnGlow, "eff_on").visible(false);
-    // Unseen until it is tapped.
-    side.profile.visible(true).tappable(!GmClientModel::m_pInst->m_bTutorial, this, &GmHudlayer::touchUserInfo);
-    GmWidgetUtil::RecursiveOpacity(side.profile, 0);
+    profile.visible(true).tappable(!GmClientModel::m_pInst->m_bTutorial, this, &GmHudlayer::touchUserInfo);
+    GmWidgetUtil::RecursiveOpacity(profile, 0);
 }
 
-void GmHudlayer::DressPlayers()
+void GmHudlayer::DressPlayers(const BoardUser* me, const BoardUser* enemy)
 {
-    DressSide(m_MySide, MatchBoard().GetMe());
-    DressSide(m_EnemySide, MatchBoard().GetEnemy());
+    ShowStonePreview(m_pMyBadgePos, "__MyStoneClone", me);
+    ShowStonePreview(m_pEnemyBadgePos, "__EnemyStoneClone", enemy);
+    RefreshStoneLvStar(m_pMyBadgePos, me);
+    RefreshStoneLvStar(m_pEnemyBadgePos, enemy);
+    m_pMyCountFonts = SetStoneFontChange(m_pMyNick, me);
+    m_pEnemyCountFonts = SetStoneFontChange(m_pEnemyNick, enemy);
 }
 
-/// Without a player the panel is left bare.
-void GmHudlayer::DressSide(Side& side, const BoardUser* user)
+void GmHudlayer::ShowStonePreview(const Handle<Widget>& badgePos, const char* name, const BoardUser* user) const
 {
-    side.nick.text(user ? GetShownName(*user) : kBlank);
-    side.countFonts = {};
-    GmWidgetUtil::RemoveNamed(side.nick, "__tennumber");
-    GmWidgetUtil::RemoveNamed(side.nick, "__onenumber");
-    GmWidgetUtil::RemoveNamed(side.badgePos, side.stoneName);
-    if (!user)
-        return hideAbilities(side.badgePos);
+    GmWidgetUtil::RemoveNamed(badgePos, name);
+    if (user)
+        badgePos.add(CloneStone(user->m_cColor).name(name));
+}
 
-    side.badgePos.add(CloneStone(user->m_cColor).name(side.stoneName));
-    ShowAbilities(side.badgePos, *user);
-    SetStoneFontChange(side, user->m_cColor);
-    SetStoneCnt(side, user->m_nStoneCnt);
+void GmHudlayer::InitStoneLvStar(const Node* badge)
+{
+    for (int count = 1; count <= kMostAbilities; ++count)
+        for (int k = 1; k <= count; ++k)
+            abilitySlot(badge, count, k).visible(false);
+}
+
+void GmHudlayer::RefreshStoneLvStar(Node* badgePos, const BoardUser* user)
+{
+    if (user)
+        ShowAbilities(badgePos, *user);
+    else
+        InitStoneLvStar(badgePos);
 }
 
 std::string GmHudlayer::GetShownName(const BoardUser& user)
@@ -128,7 +118,7 @@ std::string GmHudlayer::GetShownName(const BoardUser& user)
 
 void GmHudlayer::ShowAbilities(Node* badge, const BoardUser& user)
 {
-    hideAbilities(badge);
+    InitStoneLvStar(badge);
     for (int k = 1; k <= user.m_cAbilityCnt; ++k) {
         const BadgeAbiltiy* ability = CommonDataList::m_pInst->GetBadgeAbility(user.m_cAbility[k - 1]);
         if (!ability)
@@ -142,14 +132,14 @@ void GmHudlayer::ShowAbilities(Node* badge, const BoardUser& user)
 
 // Records
 
-void GmHudlayer::ShowUserInfo(const Side& side, const BoardUser* user)
+void GmHudlayer::ShowUserInfo(const Handle<Widget>& profile, const BoardUser* user)
 {
     if (!user || MatchBoard().m_cMatchKind == Board::kSinglePlay || GmClientModel::m_pInst->m_bReplay)
         return;
-    GmWidgetUtil::RecursiveOpacity(side.profile, kOpaque);
-    side.profile.stopActions().run(sequence(delay(5), ActionRecurciveFadeTo::create(0.5f, 0)));
-    find<Label>(side.profile, "winning_back").text(formatText(Text::MatchWinRate, winRate(*user)));
-    find<Label>(side.profile, "ranking")
+    GmWidgetUtil::RecursiveOpacity(profile, kOpaque);
+    profile.stopActions().run(sequence(delay(5), ActionRecurciveFadeTo::create(0.5f, 0)));
+    find<Label>(profile, "winning_back").text(formatText(Text::MatchWinRate, winRate(*user)));
+    find<Label>(profile, "ranking")
         .text(formatText(Text::MatchLadderScore, Common::FormatComma(user->m_nLadderScore)));
 }
 
@@ -167,15 +157,23 @@ const char* GmHudlayer::GetCountFont(int color)
     return color == CellValue::kLight ? "ui_reversi/data/font/score_fontb.fnt" : "ui_reversi/data/font/score_font.fnt";
 }
 
-void GmHudlayer::SetStoneFontChange(Side& side, int color)
+GmHudlayer::CountFonts GmHudlayer::SetStoneFontChange(const Handle<Label>& nick, const BoardUser* user)
 {
-    side.countFonts = {replaceDigit(side.nick, "ten_number", "__tennumber", GetCountFont(color)),
-                       replaceDigit(side.nick, "one_number", "__onenumber", GetCountFont(color))};
+    nick.text(user ? GetShownName(*user) : kBlank);
+    GmWidgetUtil::RemoveNamed(nick, "__tennumber");
+    GmWidgetUtil::RemoveNamed(nick, "__onenumber");
+    if (!user)
+        return {};
+    const char* font = GetCountFont(user->m_cColor);
+    CountFonts fonts = {replaceDigit(nick, "ten_number", "__tennumber", font),
+                        replaceDigit(nick, "one_number", "__onenumber", font)};
+    SetStoneCnt(fonts, user->m_nStoneCnt);
+    return fonts;
 }
 
-void GmHudlayer::SetStoneCnt(const Side& side, int count)
+void GmHudlayer::SetStoneCnt(const CountFonts& fonts, int count)
 {
-    const auto& [tens, ones] = side.countFonts;
+    const auto& [tens, ones] = fonts;
     tens.text(std::to_string(count / kTen));
     ones.text(std::to_string(count % kTen));
 }
@@ -198,13 +196,13 @@ void GmHudlayer::RefreshBoardStoneCount()
 void GmHudlayer::GetNodeMyUIStoneCnt(std::vector<Handle<Sprite>>& letters,
                                      std::vector<Handle<BitmapLabel>>& labels) const
 {
-    appendDigits(m_MySide.countFonts, letters, labels);
+    appendDigits(m_pMyCountFonts, letters, labels);
 }
 
 void GmHudlayer::GetNodeEnemyUIStoneCnt(std::vector<Handle<Sprite>>& letters,
                                         std::vector<Handle<BitmapLabel>>& labels) const
 {
-    appendDigits(m_EnemySide.countFonts, letters, labels);
+    appendDigits(m_pEnemyCountFonts, letters, labels);
 }
 
 void GmHudlayer::doChangeFlipTextureStonCnt(Node& letter)

@@ -40,6 +40,7 @@ void GmHudlayer::OnInitGameData()
     InitEmoticons();
     InitFlashes();
     InitTurns();
+    InitClock();
     InitMission();
     InitTutorial();
     InitSpectating();
@@ -81,7 +82,7 @@ void GmHudlayer::OnGameStart(bool redraw)
     ShowTutorialTitle(false, -1);
 
     CreateStones();
-    DressPlayers();
+    DressPlayers(MatchBoard().GetMe(), MatchBoard().GetEnemy());
     SetMissionString();
     RefreshHaveJewelCnt();
     if (redraw)

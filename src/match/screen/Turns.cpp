@@ -67,6 +67,12 @@ ActionPtr fadeAllTo(float seconds, uint8_t opacity)
 
 void GmHudlayer::InitTurns()
 {
+    m_pMyTurnGlow = find(m_pIngameRoot, "u_eff_point");
+    m_pEnemyTurnGlow = find(m_pIngameRoot, "p_eff_point");
+    find(m_pMyTurnGlow, "eff_on").visible(false);
+    find(m_pEnemyTurnGlow, "eff_on").visible(false);
+    m_pMyTurnTexts = {find(m_pIngameRoot, "1p_myturn"), find(m_pIngameRoot, "2p_myturn")};
+    m_pEnemyTurnTexts = {find(m_pIngameRoot, "1p_yourturn"), find(m_pIngameRoot, "2p_yourturn")};
     StopTurnString();
     SetCaptions(m_pIngameRoot, {{"f_1myturn", Text::MyTurn},
                                 {"f_2myturn", Text::MyTurn},
@@ -74,7 +80,10 @@ void GmHudlayer::InitTurns()
                                 {"f_2yourturn", Text::OpponentTurn}});
     m_pOneMoreImage = initCenterImage(m_pIngameRoot, "onemore");
     m_pNoMoreImage = initCenterImage(m_pIngameRoot, "nomore");
+}
 
+void GmHudlayer::InitClock()
+{
     m_pClockBack = find(m_pIngameRoot, "clock_back").visible(true);
     findIfPresent(m_pClockBack, "TimerWidget").remove();
     m_pTimeText = find<Label>(m_pClockBack, "time").text(kBlank);
@@ -102,8 +111,18 @@ void GmHudlayer::NoticeOneMoreTurn(int8_t color, float limit)
     beginTurn(color, limit);
     m_bClockRunning = true;
     if (const BoardUser* mover = MatchBoard().FindBoardUser(color))
-        showCenterImage(mover->m_bMe ? m_pOneMoreImage : m_pNoMoreImage);
+        mover->m_bMe ? SetCenterImageOneMore() : SetCenterImageNoMore();
     ReserveHints();
+}
+
+void GmHudlayer::SetCenterImageOneMore()
+{
+    showCenterImage(m_pOneMoreImage);
+}
+
+void GmHudlayer::SetCenterImageNoMore()
+{
+    showCenterImage(m_pNoMoreImage);
 }
 
 void GmHudlayer::ReserveHints(float notBefore)
@@ -186,15 +205,15 @@ void GmHudlayer::SetMyTurnEffect(bool mine)
         m_pCountdownFont.visible(false);
     StopAllTurnEffect();
 
-    const Side& side = mine ? m_MySide : m_EnemySide;
-    BlinkTurnGlow(side);
-    ShowTurnText(side.turnTexts[(mine ? me : enemy)->m_cColor == CellValue::kLight]);
+    BlinkTurnGlow(mine ? m_pMyTurnGlow : m_pEnemyTurnGlow);
+    const auto& texts = mine ? m_pMyTurnTexts : m_pEnemyTurnTexts;
+    ShowTurnText(texts[(mine ? me : enemy)->m_cColor == CellValue::kLight]);
 }
 
-void GmHudlayer::BlinkTurnGlow(const Side& side)
+void GmHudlayer::BlinkTurnGlow(const Node* panel)
 {
     const auto blink = [&](const char* name, ActionPtr round) {
-        const Handle glow = find(side.turnGlow, name).stopActions().visible(true).opacity(0);
+        const Handle glow = find(panel, name).stopActions().visible(true).opacity(0);
         m_TurnEffects.push_back(glow.run(forever(std::move(round))));
     };
     blink("eff_on", sequence(fadeAllTo(0.3f, kOpaque), delay(0.6f), fadeAllTo(0.1f, 0)));
@@ -221,7 +240,7 @@ void GmHudlayer::ShowTurnText(const Handle<Widget>& text)
 
 void GmHudlayer::StopTurnString()
 {
-    for (const Side* side : {&m_MySide, &m_EnemySide})
-        for (const Handle<Widget>& text : side->turnTexts)
+    for (const auto* texts : {&m_pMyTurnTexts, &m_pEnemyTurnTexts})
+        for (const Handle<Widget>& text : *texts)
             text.visible(false).stopActions();
 }
