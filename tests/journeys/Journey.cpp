@@ -53,7 +53,11 @@ void Journey::enterLobby(const std::string& nickname)
     ASSERT_TRUE(waitUntil(answered));
     SendWhenConnected(&GmClientSelect::ReqTutorialComplete, uint8_t{0});
     step(kSettleSeconds);
+    returnToLobby();
+}
 
+void Journey::returnToLobby()
+{
     game().restart();
     ASSERT_TRUE(waitFor(ESceneType::Lobby));
     closeWhateverOpens();

@@ -30,6 +30,8 @@ protected:
     void enterLobby(const std::string& nickname = kNickname);
     /// Declines whatever the lobby has queued.
     void closeWhateverOpens();
+    /// Starts the game again with the same account, and ends in the same way.
+    void returnToLobby();
 
     // The tutorial match (TutorialSteps.cpp)
     /// Makes a new account with that manager, by requests, and ends on the tutorial's first line.

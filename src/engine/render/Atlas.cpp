@@ -5,9 +5,10 @@ namespace {
 constexpr int kStripWidth = 4;
 
 constexpr int kFirstPageWidth = 4096;
+constexpr int kFirstPageHeight = 3072;
 constexpr int kPageSide = 2048;
 constexpr int kGlyphStripHeight = 384;
-constexpr int kGlyphStripTop = kPageSide - kGlyphStripHeight;
+constexpr int kGlyphStripTop = kFirstPageHeight - kGlyphStripHeight;
 /// A picture with a longer side gets a page of its own.
 constexpr int kLargestShared = 1280;
 
@@ -121,7 +122,7 @@ AtlasPage& Atlas::addPage(int width, int height)
 AtlasPage& Atlas::firstPage()
 {
     if (m_pages.empty()) {
-        m_sharedPages.push_back({&addPage(kFirstPageWidth, kPageSide), {kFirstPageWidth, kGlyphStripTop}});
+        m_sharedPages.push_back({&addPage(kFirstPageWidth, kFirstPageHeight), {kFirstPageWidth, kGlyphStripTop}});
         m_glyphStrip.emplace(kFirstPageWidth, kGlyphStripHeight);
         m_white = add(Bitmap(2, 2, kWhite));
     }

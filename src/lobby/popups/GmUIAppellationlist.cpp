@@ -41,8 +41,13 @@ void GmUIAppellationlist::ShowUI(bool show)
 void GmUIAppellationlist::PushAppellation()
 {
     for (const int16_t title : GmClientModel::m_pInst->m_vecAppellation)
-        if (CommonDataList::m_pInst->GetAppellationDataByIndex(title))
-            RefreshOneItem(AppendRow(m_list), title);
+        AddAppellationData(title);
+}
+
+void GmUIAppellationlist::AddAppellationData(int16_t title)
+{
+    if (CommonDataList::m_pInst->GetAppellationDataByIndex(title))
+        RefreshOneItem(AppendRow(m_list), title);
 }
 
 void GmUIAppellationlist::RefreshOneItem(const Handle<Widget>& row, int16_t title)

@@ -14,6 +14,7 @@ public:
 
 private:
     void PushAppellation();
+    void AddAppellationData(int16_t title);
     void RefreshOneItem(const Handle<Widget>& row, int16_t title);
     void MarkRow(Widget* row);
     void touchAppellationlist(Widget& sender);

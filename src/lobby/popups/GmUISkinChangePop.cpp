@@ -57,7 +57,12 @@ void GmUISkinChangePop::ShowUI(bool show)
 void GmUISkinChangePop::PushSkinList()
 {
     for (const SkinJsonData& skin : CommonDataList::m_pInst->m_vecSkin)
-        AddOneItem(AppendRow(m_list), skin);
+        AddSkinData(skin);
+}
+
+void GmUISkinChangePop::AddSkinData(const SkinJsonData& skin)
+{
+    AddOneItem(AppendRow(m_list), skin);
 }
 
 void GmUISkinChangePop::AddOneItem(Widget* row, const SkinJsonData& skin)

@@ -17,6 +17,7 @@ public:
 
 private:
     void PushSkinList();
+    void AddSkinData(const SkinJsonData& skin);
     static void AddOneItem(Widget* row, const SkinJsonData& skin);
     void RefreshAllItem();
     void RefreshOneItem(const Widget* row, size_t index);
