@@ -81,6 +81,12 @@ void GmActoinUtil::SetAppearScaleInOut(Node* widget, ActionPtr done)
     widget->run(easeOut(10, sequence(scaleTo(0.2f, rest * 1.2f), scaleTo(0.2f, rest), std::move(done))));
 }
 
+void GmActoinUtil::SpreadLight(Node* light, float turnSeconds)
+{
+    Handle(light).stopActions().scale(1).rotation(0).visible(true);
+    Handle(light).run(together(scaleTo(1.5f, 5), rotateBy(turnSeconds, 360)));
+}
+
 void GmActoinUtil::SetAppearToCurrent(Vec2 offset, float seconds, Node* widget, ActionPtr before)
 {
     displaced(widget, offset).run(sequence(std::move(before), elasticOut(kSlidePeriod, moveBy(seconds, -offset))));

@@ -15,6 +15,8 @@ void PopIn(Node* box);
 void SetApeearScaleEffAndDelayHide(Node* widget);
 /// One pulse, and then `done`.
 void SetAppearScaleInOut(Node* widget, ActionPtr done = nullptr);
+/// A light that swells to five times its size while it turns once.
+void SpreadLight(Node* light, float turnSeconds);
 
 // Sliding. The node's present position is its place, and `offset` is from there to where it starts or ends.
 

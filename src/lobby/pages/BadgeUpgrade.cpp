@@ -40,12 +40,8 @@ OxUIPictureBox* makeFlippingStone()
 
 ActionPtr shake()
 {
-    return repeat(3, sequence(rotateBy(0.1f, 5), rotateBy(0.2f, -10), rotateBy(0.2f, 10), rotateBy(0.1f, -5), delay(0.1f)));
-}
-
-void swell(const Handle<Widget>& light, float secondsPerTurn)
-{
-    light.stopActions().scale(1).rotation(0).visible(true).run(together(scaleTo(1.5f, 5), rotateBy(secondsPerTurn, 360)));
+    return repeat(
+        3, sequence(rotateBy(0.1f, 5), rotateBy(0.2f, -10), rotateBy(0.2f, 10), rotateBy(0.1f, -5), delay(0.1f)));
 }
 
 } // namespace
@@ -96,9 +92,9 @@ void GmUIMainLayer::ShowBadgeUpgrade(bool show)
 void GmUIMainLayer::startBadgeGetPopEff()
 {
     m_badgeUpLeader.stopActions().position(kLeaderStart).visible(true).run(moveBy(1.5f, kLeaderRise));
-    swell(m_badgeUpFrontEff, 1.5f);
-    swell(m_badgeUpBackEff1, 1.5f);
-    swell(m_badgeUpBackEff2, 15);
+    GmActoinUtil::SpreadLight(m_badgeUpFrontEff, 1.5f);
+    GmActoinUtil::SpreadLight(m_badgeUpBackEff1, 1.5f);
+    GmActoinUtil::SpreadLight(m_badgeUpBackEff2, 15);
 }
 
 void GmUIMainLayer::endBadgeGetPopEff()

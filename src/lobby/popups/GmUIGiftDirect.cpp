@@ -25,11 +25,6 @@ Vec2 risingStart(const Handle<Node>& node)
     return node.parent().center() + kDrop;
 }
 
-void spreadLight(const Handle<Widget>& light, float turnSeconds)
-{
-    light.scale(1).visible(true).rotation(0).run(together(scaleTo(1.5f, 5), rotateBy(turnSeconds, 360)));
-}
-
 std::string rewardName(const GmClientModel& model)
 {
     const KeepStringData* wording = CommonDataList::m_pInst->GetKeepString(model.m_sGiftItem);
@@ -119,9 +114,9 @@ void GmUIGiftDirect::startMoveGambleBox()
 void GmUIGiftDirect::startGetPopEff()
 {
     m_pLeader.visible(true).position(risingStart(m_pLeader)).run(moveBy(1.5f, {0, 70}));
-    spreadLight(m_pFrontEff, 1.5f);
-    spreadLight(m_pBackEff01, 1.5f);
-    spreadLight(m_pBackEff02, 15);
+    GmActoinUtil::SpreadLight(m_pFrontEff, 1.5f);
+    GmActoinUtil::SpreadLight(m_pBackEff01, 1.5f);
+    GmActoinUtil::SpreadLight(m_pBackEff02, 15);
 }
 
 void GmUIGiftDirect::endGetPopEff()
