@@ -234,6 +234,7 @@ void GmUIMainLayer::RefreshBadgeBuyUpInfoByPos(int kind)
     const bool mastered = badge && badge->m_sLevel >= maxLevel;
     m_badgePrice.text(mastered ? textOf(Text::Done) : format("%d", badge ? kUpgradePrice : 0));
     find(m_badgeUpgradeButton.bright(!mastered), "coin").visible(!mastered);
+    find(m_badgeUpgradeButton, "done").visible(mastered);
     RefreshBadgeButtons(badge != nullptr, info);
 }
 
