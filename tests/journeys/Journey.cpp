@@ -77,6 +77,18 @@ void Journey::closeWhateverOpens()
     ADD_FAILURE() << "the lobby keeps opening pop-ups";
 }
 
+void Journey::returnToLobby()
+{
+    constexpr double kCountUpSeconds = 4;
+    step(kCountUpSeconds);
+    tap("eJson_GameSet/ok");
+    if (shows("eJson_Chice")) {
+        tap("eJson_Chice/c_box");
+        tap("eJson_GetGiftPop/ok");
+    }
+    ASSERT_TRUE(waitFor(ESceneType::Lobby));
+}
+
 bool Journey::waitUntil(const std::function<bool()>& condition, double seconds)
 {
     for (; !condition(); seconds -= Driver::kFrameSeconds) {

@@ -41,6 +41,9 @@ protected:
     /// From its first line to the lobby, by taps and without a wrong move.
     void playTutorial();
 
+    /// From a match's result, opening the gift if there is one.
+    void returnToLobby();
+
     void step(double seconds = 0) { game().step(seconds); }
     /// Steps until the condition holds; false, and a failure, when it does not in time.
     bool waitUntil(const std::function<bool()>& condition, double seconds = kPatience);
