@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "Shortcuts.h"
 #include "app/Captions.h"
 #include "lobby/Regions.h"
 #include "protocol/GmNetworkManager.h"
@@ -30,29 +31,14 @@ std::string row(const std::string& owner, int index)
     return owner + "rankers/#" + std::to_string(index) + '/';
 }
 
-/// Jumps near the end, and drags the rest of the way.
-void scrollToBottom(Driver& game, const std::string& path)
-{
-    auto* view = dynamic_cast<ScrollView*>(Driver::find(path));
-    ASSERT_TRUE(view) << path;
-    view->jumpTo(view->maxOffset() - 50);
-    game.drag(view->worldCenter(), view->worldCenter() + Vec2{0, 150}, 0.3);
-    game.step(1);
-}
-
-void receive(Answer answer, const OxMemStream& written)
-{
-    OxMemStream payload(written.GetBytes());
-    ASSERT_TRUE(ConnectedGameSession()->Dispatch(answer, payload));
-}
-
 /// The first page of my league.
 void receiveLeague(const std::vector<DBRankTable>& players)
 {
     OxMemStream page;
     page << int8_t{0} << int32_t{0} << static_cast<int16_t>(players.size());
     for (const DBRankTable& each : players)
-        page << each.m_llUserId << each.m_nRank << each.m_strNick << each.m_nScore << each.m_sAppellation << each.m_strText2 << each.m_nLadderScore << each.m_sManager;
+        page << each.m_llUserId << each.m_nRank << each.m_strNick << each.m_nScore << each.m_sAppellation
+             << each.m_strText2 << each.m_nLadderScore << each.m_sManager;
     receive(Answer::ReqMyLeagueRankByOffsetSucc, page);
 }
 
@@ -166,8 +152,11 @@ TEST_P(Tour, SeasonResultRanksMeAmongMyFriends)
     for (const int number : {1, 2, 3})
         GmGameFriends::m_pInst->AddFriend(
             {.m_llUserId = kStranger + number, .m_strNick = "Friend" + std::to_string(number), .m_nManager = number});
-    const GmFriendSeasonScore scores[] = {{kStranger + 1, 21'000}, {kStranger, 9000},  {model().m_MyInfo.m_llUserId, 8200},
-                                          {kStranger + 2, 640},    {kStranger + 3, 0}};
+    const GmFriendSeasonScore scores[] = {{kStranger + 1, 21'000},
+                                          {kStranger, 9000},
+                                          {model().m_MyInfo.m_llUserId, 8200},
+                                          {kStranger + 2, 640},
+                                          {kStranger + 3, 0}};
     OxMemStream result;
     result << int8_t{1} << int32_t{11} << int32_t{8200} << int16_t{23} << int16_t{0} << int16_t{0} << int16_t{5};
     for (const auto& [id, score] : scores)
