@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "Shortcuts.h"
 #include "app/Captions.h"
 #include "app/tables/CommonDataList.h"
 #include "framework/text/Common.h"
@@ -39,15 +40,6 @@ std::string badgeSlot(int kind)
 std::string managerSlot(int kind)
 {
     return kManagers + format("%dm_back", kind + 1);
-}
-
-template <class... Fields>
-void receive(Answer answer, const Fields&... fields)
-{
-    OxMemStream written;
-    ((written << fields), ...);
-    OxMemStream payload(written.GetBytes());
-    ASSERT_TRUE(ConnectedGameSession()->Dispatch(answer, payload));
 }
 
 void setFunds(Driver& game, int64_t coins, int32_t dia)
@@ -124,7 +116,7 @@ TEST_P(Tour, SkinIsChosenAndTakenOff)
     enterLobby();
     flick(1);
     tap(kBadges + "skin");
-    receive(Answer::ReqMySkinListSucc, int16_t{2}, int16_t{0}, int16_t{1});
+    receive(Answer::ReqMySkinListSucc, packet(int16_t{2}, int16_t{0}, int16_t{1}));
     EXPECT_EQ(rowCount(kSkins + "list_skin"), tables().m_vecSkin.size()) << "a second answer doubled the rows";
     tap(kSkins + "list_skin/#1");
     snap("skins");
@@ -251,7 +243,7 @@ TEST_F(Journey, NextVisitFindsAnInterruptedUpgradeClosedAndAMasteredBadgeDone)
     flick(1);
     const DBItemBadge sprout = *model().FindItemBadgeByType(kSprout);
     const auto topLevel = static_cast<int16_t>(tables().GetBadgeInfo(kSprout)->maxlv);
-    receive(Answer::ReqUpgradeBadgeSucc, uint8_t{1}, sprout.m_llId, topLevel, int64_t{5000});
+    receive(Answer::ReqUpgradeBadgeSucc, packet(uint8_t{1}, sprout.m_llId, topLevel, int64_t{5000}));
     step(1.2);
     GmSceneManager::m_pInst->ChangeScene(ESceneType::ReconnectLogo);
     step();
@@ -313,16 +305,16 @@ TEST_F(Journey, NewTitlesAreOfferedOneAfterAnother)
 {
     enterLobby();
     model().NoticeAppellation(1);
-    receive(Answer::NoticeAppellation, int16_t{0});
+    receive(Answer::NoticeAppellation, packet(int16_t{0}));
     waitFor(kBox + "yes");
     answer("no");
     EXPECT_FALSE(shows(kBox + "yes")) << "the first title is worn without asking";
     answer("ok");
 
-    receive(Answer::NoticeAppellation, int16_t{9999});
+    receive(Answer::NoticeAppellation, packet(int16_t{9999}));
     step(0.5);
     EXPECT_FALSE(shows(kBox + "box"));
-    receive(Answer::ReqMyAppellationListSucc, int16_t{3}, int16_t{0}, int16_t{9999}, int16_t{1});
+    receive(Answer::ReqMyAppellationListSucc, packet(int16_t{3}, int16_t{0}, int16_t{9999}, int16_t{1}));
     EXPECT_EQ(rowCount(kTitles + "list"), 2u);
 }
 
@@ -332,13 +324,14 @@ TEST_F(Journey, PurchaseAnswersChargeOnlyForAKnownItemThatArrives)
     static constexpr uint8_t noItem = 0, item = 1, unknownKind = 200;
     const auto buyBadge = [](uint8_t kind, int64_t id, int16_t level) {
         const int16_t ability = 4, unknownAbility = -1;
-        receive(Answer::ReqBuyBadgeSucc, kind, item, id, int64_t{0}, int16_t{kind}, level, ability, unknownAbility);
+        receive(Answer::ReqBuyBadgeSucc,
+                packet(kind, item, id, int64_t{0}, int16_t{kind}, level, ability, unknownAbility));
     };
-    receive(Answer::ReqBuyBadgeSucc, uint8_t{kDragon}, noItem);
-    receive(Answer::ReqBuyCharSucc, uint8_t{1}, noItem);
+    receive(Answer::ReqBuyBadgeSucc, packet(uint8_t{kDragon}, noItem));
+    receive(Answer::ReqBuyCharSucc, packet(uint8_t{1}, noItem));
     buyBadge(unknownKind, 900, 99);
-    receive(Answer::ReqBuyCharSucc, unknownKind, item, int64_t{901}, int64_t{0}, int16_t{200});
-    receive(Answer::ReqUpgradeBadgeSucc, uint8_t{0}, int64_t{902}, int16_t{1}, int64_t{1});
+    receive(Answer::ReqBuyCharSucc, packet(unknownKind, item, int64_t{901}, int64_t{0}, int16_t{200}));
+    receive(Answer::ReqUpgradeBadgeSucc, packet(uint8_t{0}, int64_t{902}, int16_t{1}, int64_t{1}));
     EXPECT_FALSE(ConnectedGameSession()->IsExistPacketWait()) << "it asked to wear something";
     waitFor(kUpgrade + "f_fail");
     step(1.1);
@@ -346,9 +339,9 @@ TEST_F(Journey, PurchaseAnswersChargeOnlyForAKnownItemThatArrives)
     expectFunds(game(), 5000, 100);
 
     // Even worn, the unknown things only show blank.
-    receive(Answer::ReqChangeBadgeSucc, int64_t{900});
-    receive(Answer::ReqChangeManagerSucc, int64_t{901});
-    receive(Answer::ReqUpgradeBadgeSucc, uint8_t{1}, int64_t{900}, int16_t{-5}, int64_t{5000});
+    receive(Answer::ReqChangeBadgeSucc, packet(int64_t{900}));
+    receive(Answer::ReqChangeManagerSucc, packet(int64_t{901}));
+    receive(Answer::ReqUpgradeBadgeSucc, packet(uint8_t{1}, int64_t{900}, int16_t{-5}, int64_t{5000}));
     step(4);
 
     buyBadge(kDragon, 903, 0);
@@ -359,10 +352,10 @@ TEST_F(Journey, TickerNoticesAreWordedByKind)
 {
     enterLobby();
     const std::string nick = "100%s";
-    receive(Answer::NoticeInformM, uint8_t{3}, nick, int32_t{7});
+    receive(Answer::NoticeInformM, packet(uint8_t{3}, nick, int32_t{7}));
     EXPECT_EQ(model().m_listNotice.front(), formatText(Text::TickerWinningStreak, nick, 7));
-    receive(Answer::NoticeInformM, uint8_t{0}, nick, int16_t{2}, int32_t{900});
+    receive(Answer::NoticeInformM, packet(uint8_t{0}, nick, int16_t{2}, int32_t{900}));
     EXPECT_EQ(model().m_listNotice.front(), formatText(Text::TickerRegionLeader, RegionName(2), nick, 900));
-    receive(Answer::NoticeInformM, uint8_t{0}, nick, int16_t{99}, int32_t{900});
+    receive(Answer::NoticeInformM, packet(uint8_t{0}, nick, int16_t{99}, int32_t{900}));
     EXPECT_EQ(model().m_listNotice.front(), "");
 }

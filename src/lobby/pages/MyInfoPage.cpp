@@ -71,7 +71,9 @@ MsgBoxData newTitleBox(const AppellationData& title)
 void GmUIMainLayer::InitMyInfoPage()
 {
     const auto button = [this](const char* path) -> Handle<Button> {
-        return find<Button>(m_userInfoLayout, path).pressedAction().tappable(true, this, &GmUIMainLayer::touchMyInfoEvent);
+        return find<Button>(m_userInfoLayout, path)
+            .pressedAction()
+            .tappable(true, this, &GmUIMainLayer::touchMyInfoEvent);
     };
     m_nickChangeButton = button("nickname/change").swallowsTouches(false);
     m_recordResetButton = button("score/reset");
@@ -144,7 +146,7 @@ void GmUIMainLayer::RefreshAppellations()
     m_titleText.text(title ? title->appellation : kBlank).fontSize(FontSizeByLanguage(25, 20));
     RefreshAppellation(find<Label>(m_leagueMyRow, "name"), myInfo().m_sAppellation);
     if (const Friend* me = GmGameFriends::m_pInst->GetFriendById(myInfo().m_llUserId))
-        RefreshAppellation(find<Label>(m_rankLayout, "friend_select/user_data/name"), me->m_sAppellation);
+        RefreshAppellation(find<Label>(m_friendMyRow, "name"), me->m_sAppellation);
 }
 
 void GmUIMainLayer::RefreshMyCurrentManagerInfo()
