@@ -258,6 +258,19 @@ TEST_F(Economy, GiftsAreTakenSinglyOrByPanel)
     EXPECT_FALSE(shows(kHearts));
 }
 
+TEST_F(Economy, OfMoreGiftsThanARequestHoldsTheFirstAreTaken)
+{
+    enterLobby();
+    const Balances before = held();
+    // That makes the diamonds the 255th gift, and puts the coins beyond.
+    model().m_listKeep.insert(model().m_listKeep.begin(), 254, DBKeepTable{.m_llKeepId = kNoId});
+    tap("mail");
+    tap(kMailbox + "gift/all_gat");
+    EXPECT_EQ(held().dia, before.dia + 20);
+    EXPECT_EQ(held().coins, before.coins);
+    EXPECT_EQ(rowCount(kGifts), 4U);
+}
+
 TEST_F(Economy, AGiftBoxKeepsItsSecretUntilItOpens)
 {
     enterLobby();
