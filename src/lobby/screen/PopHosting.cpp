@@ -25,9 +25,7 @@
 #include "match/screen/GmHudlayer.h"
 #include "protocol/model/GmClientModel.h"
 
-/// Each draws above those made before it: the search and manager panels; settings, nickname, friend search, mailbox,
-/// ladder, player record, season reward and its explanation, room choice, the shops, region choice, watch list, titles,
-/// skins, replay list, achievements, coupon; the message box, level-up, the badge upgrade's result and the spinner.
+/// Each draws above those made before it.
 void GmUIMainLayer::InitPopUps()
 {
     InitSearchUserPop();
@@ -46,9 +44,9 @@ void GmUIMainLayer::InitPopUps()
     InitShopHeartPopPage();
     InitRegionSelectWithSpecialPop();
     InitWatchigListPop();
-    InitReplayListPop();
     InitAppellationlistPop();
     InitSkinChangePop();
+    InitReplayListPop();
     InitArchivementPop();
     InitCouponEnterPop();
 
