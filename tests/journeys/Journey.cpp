@@ -77,7 +77,7 @@ void Journey::closeWhateverOpens()
     ADD_FAILURE() << "the lobby keeps opening pop-ups";
 }
 
-void Journey::returnToLobby()
+void Journey::leaveResult()
 {
     constexpr double kCountUpSeconds = 4;
     step(kCountUpSeconds);

@@ -42,7 +42,7 @@ protected:
     void playTutorial();
 
     /// From a match's result, opening the gift if there is one.
-    void returnToLobby();
+    void leaveResult();
 
     void step(double seconds = 0) { game().step(seconds); }
     /// Steps until the condition holds; false, and a failure, when it does not in time.

@@ -330,7 +330,7 @@ TEST_F(LobbyCore, ALevelUpIsCelebratedAndRefillsTheHearts)
     setBalances({.coins = 0, .hearts = 2, .experience = CommonDataList::m_pInst->GetTotalExp(2) - 1});
     startMatch(game());
     playToResult(game());
-    returnToLobby();
+    leaveResult();
     waitFor("level_panel");
     step(1);
     EXPECT_EQ(textAt("star_back/lv"), "2");

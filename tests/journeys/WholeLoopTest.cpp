@@ -26,7 +26,7 @@ TEST_F(WholeLoop, FromTheFirstLaunchToAMatchAndBackTwice)
         tap(room);
         ASSERT_TRUE(waitFor(ESceneType::Match));
         playToResult(game());
-        returnToLobby();
+        leaveResult();
         step(3);
         EXPECT_FALSE(shows("eJson_WebPopup")) << "the notice shows once in a run";
         closeWhateverOpens();
