@@ -60,6 +60,7 @@ void GmUINormalFriendAddPop::ShowUI(bool show)
 void GmUINormalFriendAddPop::RemoveAllListItem()
 {
     RemoveAllRows(m_list);
+    RefreshEmptyHint();
 }
 
 void GmUINormalFriendAddPop::AddRecommandFriend(int64_t userId, const std::string& nick, int64_t lastTime)
@@ -78,6 +79,7 @@ void GmUINormalFriendAddPop::AddReqFriend(int64_t userId, const std::string& nic
 Handle<Widget> GmUINormalFriendAddPop::AddRow(const std::string& nick, int64_t lastTime)
 {
     Handle<Widget> row = AppendRow(m_list);
+    RefreshEmptyHint();
     kRowNumber.AttachTo(row, ++GmClientModel::m_pInst->m_nFriendAddCnt);
     ShowNickname(row, nick, "nick");
     find<Label>(row, "last_time").text(formatText(Text::MinutesAgo, minutesSince(lastTime)));
@@ -97,6 +99,12 @@ void GmUINormalFriendAddPop::RemoveItemByUniqueInterger(int32_t index)
 {
     if (const std::optional<size_t> position = FindRow(m_list, kRowNumber, index))
         m_list->removeItem(*position);
+    RefreshEmptyHint();
+}
+
+void GmUINormalFriendAddPop::RefreshEmptyHint()
+{
+    find(m_pRoot, "no_friends").visible(m_list && m_list->itemCount() == 0);
 }
 
 void GmUINormalFriendAddPop::touchPhoneFriendPop(Widget& sender)

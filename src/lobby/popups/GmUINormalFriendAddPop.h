@@ -22,6 +22,7 @@ private:
     Handle<Widget> AddRow(const std::string& nick, int64_t lastTime);
     Handle<Button> OfferButton(const Node* row, const char* name, int64_t userId);
     void RemoveItemByUniqueInterger(int32_t index);
+    void RefreshEmptyHint();
     void touchPhoneFriendPop(Widget& sender);
     void Search();
     void AnswerRow(const Widget& button);
