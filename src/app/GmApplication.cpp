@@ -105,8 +105,7 @@ bool GmApplication::applicationDidFinishLaunching()
     CreateDeviceData();
     publish(m_own->model, m_own->screens, m_deviceLanguage).Initialize();
     publish(m_own->gameInfo);
-    m_own->lua = std::make_unique<LuaState>();
-    publish(m_own->luaRegister, m_loginHost).Initialize(m_own->lua->get());
+    CreateScripting();
     publish(m_own->friends);
     publish(m_own->timers);
     CreateUrlImageManager();
@@ -146,6 +145,15 @@ void GmApplication::CreateDeviceData()
     };
     m_own->device = std::make_unique<DeviceData>(std::move(m_host), std::move(client));
     m_own->device->Initialize();
+}
+
+void GmApplication::CreateScripting()
+{
+    m_own->lua = std::make_unique<LuaState>();
+    publish(m_own->luaRegister, m_loginHost).Initialize(m_own->lua->get());
+    m_own->luaRegister->m_onAddResource = [](const char* path, int /*n*/) {
+        LoadingScreen().with(&GmUIGameLoadingLayer::AddResource, path);
+    };
 }
 
 void GmApplication::CreateUrlImageManager()

@@ -36,6 +36,7 @@ private:
 
     void CreateView();
     void CreateDeviceData();
+    void CreateScripting();
     void CreateUrlImageManager();
     void ConnectPlayGames();
     void StopThreads();

@@ -1,5 +1,8 @@
 #include "Journey.h"
+#include "app/Captions.h"
+#include "app/services/LocalConfigData.h"
 #include "driver/Commands.h"
+#include "protocol/GmNetworkManager.h"
 
 using testing::HasSubstr;
 
@@ -19,6 +22,36 @@ TEST_F(Journey, NoFrameRunsInTheBackground)
     game().enterForeground();
     EXPECT_EQ(game().scene(), ESceneType::Logo);
     waitFor(ESceneType::Loading);
+}
+
+using LaunchThreaded = Journey;
+
+TEST_F(LaunchThreaded, TheGameCanBeClosedAtEveryStageAndLeavesNothingBehind)
+{
+    const auto says = [](Text text) {
+        return [text] { return shows("loadingdisc") && textAt("loadingdisc") == textOf(text); };
+    };
+    const std::pair<const char*, std::function<bool()>> stages[] = {
+        {"during the logo", [] { return true; }},
+        {"before the loading screen is on stage", [this] { return game().scene() == ESceneType::Loading; }},
+        {"while sounds load", says(Text::LoadingSounds)},
+        {"while textures load", says(Text::LoadingPictures)},
+        {"while layouts load", says(Text::LoadingStepFirst)},
+        {"at the login server",
+         [] { return shows("loadingdisc") && GmNetworkManager::m_pInst->GetLoginSelect().IsConnected(); }},
+        {"at the game server", [] { return shows("nickname_popup"); }},
+    };
+    LocalConfigData::m_pInst->m_bTermsAccepted = true; // Only the teardown stores it.
+    const int nodesOfTheLogo = Node::aliveCount();
+    for (const auto& [stage, isReached] : stages) {
+        SCOPED_TRACE(stage);
+        ASSERT_TRUE(waitUntil(isReached));
+        game().restart();
+        EXPECT_EQ(Node::aliveCount(), nodesOfTheLogo);
+        EXPECT_FALSE(GmNetworkManager::m_pInst || GmStringManager::m_pInst);
+        EXPECT_TRUE(LocalConfigData::m_pInst->m_bTermsAccepted);
+    }
+    enterLobby();
 }
 
 TEST_F(Journey, TheDriverAnswersEveryLineWithJson)

@@ -1,5 +1,6 @@
 #include "Journey.h"
 #include "app/Captions.h"
+#include "app/screens/GmUIGameLoadingLayer.h"
 #include "app/services/LocalConfigData.h"
 #include "engine/ui/WebView.h"
 #include "framework/net/OxMemStream.h"
@@ -51,9 +52,11 @@ protected:
 /// The test plays both servers.
 class ScriptedSignInThreaded : public SignIn {
 protected:
-    void SetUp() override
+    void SetUp() override { launchAlone(Language::English); }
+
+    void launchAlone(Language language)
     {
-        launch(Language::English, false);
+        launch(language, false);
         skipTerms();
     }
 
@@ -113,6 +116,15 @@ protected:
     ScriptedPeer m_game;
 };
 
+class ScriptedThreadedTour : public ScriptedSignInThreaded, public testing::WithParamInterface<Language> {
+protected:
+    void SetUp() override { launchAlone(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(In, ScriptedThreadedTour,
+                         testing::Values(Language::English, Language::Korean, Language::Japanese),
+                         [](const auto& info) { return fileSuffix(info.param); });
+
 } // namespace
 
 TEST_P(Tour, ANewPlayerSignsInAndIsKnownTheNextTime)
@@ -168,6 +180,7 @@ TEST_P(Tour, ALostSignInStartsAgainWithAFreshNicknamePopUp)
     tap("manager_selection02");
     const Vec2 home = Driver::find("nickname_popup")->position();
     tap(kField);
+    EXPECT_EQ(Driver::find("nickname_popup")->position(), home) << "it stands clear of a keyboard as it is";
     game().type("Half");
     servers().cutGameConnections();
     waitFor(kConnectionLost);
@@ -205,6 +218,42 @@ TEST_F(SignIn, BadNamesAreRefusedWithTheReason)
     tap(kNicknameOk);
     waitFor(ESceneType::Match);
     EXPECT_EQ(GmClientModel::m_pInst->m_MyInfo.m_strNick, longest);
+}
+
+TEST_F(SignIn, ADeviceWithoutANetworkWaitsForOneAtSignInAndGivesUpLater)
+{
+    skipTerms();
+    game().setHasNetwork(false);
+    waitFor(kConnectionLost);
+    EXPECT_THAT(servers().traffic(), testing::IsEmpty());
+    EXPECT_FALSE(ConnectedGameSession());
+    game().setHasNetwork(true);
+    tap(kConnectionLost);
+    enterLobby();
+
+    game().setHasNetwork(false);
+    servers().cutGameConnections();
+    tap(kConnectionLost);
+    EXPECT_TRUE(game().hasEnded());
+}
+
+TEST_F(SignIn, TheHiddenButtonsLeadToAGuestsLobbyOrOnToTheServers)
+{
+    const auto press = [this](const char* name) {
+        waitFor("eJson_Terms");
+        EXPECT_FALSE(shows(name));
+        LoadingScreen()->touchWiram(*find<Button>(LoadingScreen(), name).get());
+    };
+    press("g_login");
+    EXPECT_EQ(message(), textOf(Text::AskGuestLogin));
+    answer("yes");
+    EXPECT_EQ(game().scene(), ESceneType::Lobby);
+    EXPECT_TRUE(GmClientModel::m_pInst->m_bGuest && !ConnectedGameSession());
+
+    game().restart();
+    press("wiram_login");
+    waitFor("nickname_popup");
+    EXPECT_FALSE(shows("eJson_Terms"));
 }
 
 TEST_F(SignIn, ASecondLossOnTheReconnectLogoCanBeRetried)
@@ -321,20 +370,24 @@ TEST_F(ScriptedSignInThreaded, AnUnansweredNameCheckOffersARetry)
     expectRetryOffered();
 }
 
-TEST_F(ScriptedSignInThreaded, AnOldClientIsSentToTheStore)
+TEST_P(ScriptedThreadedTour, AnOldClientIsSentToTheStore)
 {
     awaitLogin();
     admit(1, m_game.port(), 1);
     EXPECT_EQ(message(), textOf(Text::UpdateRequired));
+    step(1);
+    snap("update-required");
     answer("ok");
     EXPECT_THAT(game().openedPages(), testing::SizeIs(1));
     EXPECT_FALSE(ConnectedGameSession());
 }
 
-TEST_F(ScriptedSignInThreaded, ALoginServerBeingServicedEndsTheGame)
+TEST_P(ScriptedThreadedTour, ALoginServerBeingServicedEndsTheGame)
 {
     awaitLogin();
     m_login->send(LoginAnswer::CLReqLoginFail, hex("FD 0000 0000 0100 'k"));
+    waitFor(kServerCheck);
+    snap("server-check");
     expectServerCheck();
 }
 

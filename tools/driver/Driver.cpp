@@ -106,7 +106,8 @@ Driver::~Driver()
 
 void Driver::launch()
 {
-    auto host = std::make_unique<DesktopHost>([this](const std::string& url) { m_openedPages.push_back(url); });
+    auto host = std::make_unique<DesktopHost>([this](const std::string& url) { m_openedPages.push_back(url); },
+                                              [this] { return m_hasNetwork; });
     m_application = std::make_unique<GmApplication>(std::move(host), m_options.loginHost, m_options.language);
     m_application->applicationDidFinishLaunching();
     Director::shared().runFrame(0);

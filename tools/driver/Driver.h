@@ -64,6 +64,8 @@ public:
     void key(Key key);
     void enterBackground();
     void enterForeground();
+    /// What the device says when it is asked; the connections stay as they are.
+    void setHasNetwork(bool hasNetwork) { m_hasNetwork = hasNetwork; }
 
     /// `path` is names joined by "/", each looked for among the visible descendants of the one before, nearest first;
     /// "#N" is row N of a list. The empty path is the scene. Null when nothing matches.
@@ -98,5 +100,6 @@ private:
     std::unique_ptr<GmApplication> m_application;
     ESceneType m_lastScene = ESceneType::Logo;
     std::vector<std::string> m_openedPages;
+    bool m_hasNetwork = true;
     Canvas m_canvas;
 };

@@ -84,6 +84,9 @@ void GmUIGameLoadingLayer::OnLoadLoadingJson()
     m_pWidget->playAnimation("idle");
     startLights(m_pWidget);
     Random::seedFromClock();
+    logLine("%s, m_pWidget->getChildByName(\"wiram_login\")", __func__);
+    for (const char* button : {"wiram_login", "g_login"})
+        find<Button>(m_pWidget, button).visible(false);
     startFlyers(m_pWidget);
 }
 
@@ -139,11 +142,16 @@ void GmUIGameLoadingLayer::RemoveWebView()
     FindPop<GmUIWebPop>(this).remove();
 }
 
-void GmUIGameLoadingLayer::SetMessageBoxS(MsgBoxData request)
+/// A new box each time, so that it lies over whatever has opened since.
+void GmUIGameLoadingLayer::InitMessagebox()
 {
-    // A new box each time, so that it lies over whatever has opened since.
     m_messageBox.remove();
     addChild(m_messageBox = MessageBox::create(MessageBox::kLoading));
+}
+
+void GmUIGameLoadingLayer::SetMessageBoxS(MsgBoxData request)
+{
+    InitMessagebox();
     m_messageBox->Show(std::move(request));
 }
 

@@ -53,6 +53,7 @@ private:
     void InitWebPop();
     void OpenWebPop(const std::string& url);
     void RemoveWebView();
+    void InitMessagebox();
 
     Handle<Layer> m_uiHolder;
     Handle<Panel> m_pWidget;
@@ -66,7 +67,11 @@ public:
     /// The answers to a check of a web address.
     void OnNetworkFail();
     void OnNetworkSuccess();
-    /// Goes to the lobby with an empty profile and no server. No button offers this.
+    /// Starts to load a texture that a script asks for.
+    void AddResource(const char* path);
+    /// For the layout's "wiram_login" and "g_login", which stay hidden and unbound: signing in needs no tap.
+    void touchWiram(Widget& sender);
+    /// Goes to the lobby with an empty profile and no server.
     void GuestLogin();
 
 private:
@@ -74,12 +79,12 @@ private:
     void StepLoadState();
     void LoadSounds();
     void LoadTextures();
-    void AddResource(const char* path);
     void loadingCallBack();
     void HandleMessage(const GmMsgData& message);
     void BeginLayouts();
     void AskForTerms();
     void CheckNetwork();
+    void Connect();
     void ReqLoginServerConnect();
 
     ELoadSequenceType m_loadState = ELoadSequenceType::Stopped;

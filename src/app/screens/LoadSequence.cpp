@@ -8,6 +8,7 @@
 #include "engine/script/LuaState.h"
 #include "framework/ui/OxLuaUIManager.h"
 #include "framework/ui/UIJsonManager.h"
+#include "lobby/ConfirmHandlers.h"
 #include "platform/DeviceData.h"
 #include "protocol/GmNetworkManager.h"
 #include "protocol/model/GmClientModel.h"
@@ -51,7 +52,7 @@ void GmUIGameLoadingLayer::StepLoadState()
     case State::Terms: return AskForTerms();
     case State::CheckNetwork: return CheckNetwork();
     case State::AnnounceSignIn: SetLoadingStr(textOf(Text::SigningIn)); return SetLoadState(State::Connect);
-    case State::Connect: ReqLoginServerConnect(); return SetLoadState(State::Connected);
+    case State::Connect: return Connect();
     case State::Connected: return SetLoadState(State::AwaitServers);
     case State::Stopped:
     case State::AwaitTextures:
@@ -76,10 +77,7 @@ void GmUIGameLoadingLayer::LoadTextures()
     SetLoadState(ELoadSequenceType::AwaitTextures);
     SetLoadingStr(textOf(Text::LoadingPictures));
     logLine("%s start loading data...", "Update");
-    GmLuaRegister& scripts = *GmLuaRegister::m_pInst;
-    scripts.m_onAddResource = [this](const char* path, int /*n*/) { AddResource(path); };
-    Lua::runFile(scripts.m_pLuaState, kResourceScript);
-    scripts.m_onAddResource = nullptr;
+    Lua::runFile(GmLuaRegister::m_pInst->m_pLuaState, kResourceScript);
     logLine("%s end loading data...", "Update");
 }
 
@@ -133,11 +131,19 @@ void GmUIGameLoadingLayer::CheckNetwork()
     SetLoadState(ELoadSequenceType::AnnounceSignIn);
 }
 
+void GmUIGameLoadingLayer::Connect()
+{
+    if (DeviceData::m_pInst->GetNetworkStat() == NetworkState::NotConnected)
+        ShowOutNetwork(true, false);
+    else
+        ReqLoginServerConnect();
+    SetLoadState(ELoadSequenceType::Connected);
+}
+
 void GmUIGameLoadingLayer::ReqLoginServerConnect()
 {
     logLine("%s", "ReqLoginServerConnect");
-    if (DeviceData::m_pInst->GetNetworkStat() == NetworkState::NotConnected ||
-        !GmNetworkManager::m_pInst->CreateLoginSession())
+    if (!GmNetworkManager::m_pInst->CreateLoginSession())
         ShowOutNetwork(true, false);
 }
 
@@ -151,6 +157,16 @@ void GmUIGameLoadingLayer::OnNetworkSuccess()
 {
     SetLoadingStr(kBlank);
     SetLoadState(ELoadSequenceType::AnnounceSignIn);
+}
+
+void GmUIGameLoadingLayer::touchWiram(Widget& sender)
+{
+    if (sender.name() == "g_login") {
+        SetMessageBoxS(MsgBoxData::Question(Text::AskGuestLogin, std::make_unique<MsgBoxEvtHandlerGuestLogin>()));
+    } else if (sender.name() == "wiram_login") {
+        GmClientModel::m_pInst->m_bGuest = false;
+        SetLoadState(ELoadSequenceType::AnnounceSignIn);
+    }
 }
 
 void GmUIGameLoadingLayer::GuestLogin()

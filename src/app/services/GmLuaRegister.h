@@ -26,7 +26,7 @@ public:
     bool m_bBackgroundBGM = true;
     /// Frames a second of a turning stone; always positive.
     float m_fReversiFlipFps = kDefaultFlipFps;
-    /// Where `addres` goes. The loading screen sets it, and clears it when it leaves.
+    /// Where `addres` goes; may be empty.
     std::function<void(const char* path, int n)> m_onAddResource;
 
     // Scripts may set these, but the game does not act on them.

@@ -4,13 +4,13 @@
 #include "engine/core/Json.h"
 #include "engine/core/Random.h"
 #include "engine/core/Utf8.h"
+#include "protocol/Values.h"
 
 #include <algorithm>
 
 namespace {
 
 constexpr TableFile kSpeech{"table", "manager_say", true, "LoadAssistSay"};
-constexpr int kManagerCount = 5;
 /// For all the lines of one manager in one situation.
 constexpr size_t kMaxSpeechBytes = 1023;
 

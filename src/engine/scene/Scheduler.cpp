@@ -15,6 +15,7 @@ void Scheduler::advance(float dt)
     dt *= m_timeScale;
     for (size_t index = 0, count = m_running.size(); index < count; ++index)
         step(index, dt);
+    // NOLINTNEXTLINE(modernize-loop-convert): an update may lengthen the list.
     for (size_t index = 0, count = m_updating.size(); index < count; ++index)
         if (const Ref<Node> node = m_updating[index])
             node->update(dt);

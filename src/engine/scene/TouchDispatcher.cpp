@@ -86,6 +86,7 @@ Node& TouchDispatcher::scrollerAlongDrag() const
     return along != m_scrollers.end() ? **along : *m_scrollers.front();
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy keeps the view alive while the lists change.
 void TouchDispatcher::beginDrag(Ref<Node> taker)
 {
     m_dragging = true;

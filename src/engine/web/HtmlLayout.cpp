@@ -59,7 +59,7 @@ Rect boxOf(const litehtml::position& place)
             height};
 }
 
-Color colorOf(litehtml::web_color color)
+Color colorOf(const litehtml::web_color& color)
 {
     return {color.red, color.green, color.blue, color.alpha};
 }
@@ -243,7 +243,7 @@ private:
         return address ? m_loader.picture(*address) : nullptr;
     }
 
-    void fill(const Rect& box, litehtml::web_color color)
+    void fill(const Rect& box, const litehtml::web_color& color)
     {
         if (!box.isEmpty() && color.alpha > 0)
             m_picture.marks.push_back({box, colorOf(color)});

@@ -3,29 +3,10 @@
 #include "framework/ui/GmActoinUtil.h"
 #include "framework/ui/UIJsonManager.h"
 
-bool TouchForwardingLayer::onTouchBegan(const Touch& touch)
+bool GmUITouchGroup::onTouchBegan(const Touch& touch)
 {
-    if (m_touchHandler)
-        m_touchHandler->TouchBegan(touch);
-    return true;
-}
-
-void TouchForwardingLayer::onTouchMoved(const Touch& touch)
-{
-    if (m_touchHandler)
-        m_touchHandler->TouchMoved(touch);
-}
-
-void TouchForwardingLayer::onTouchEnded(const Touch& touch)
-{
-    if (m_touchHandler)
-        m_touchHandler->TouchEnded(touch);
-}
-
-void TouchForwardingLayer::onTouchCancelled(const Touch& touch)
-{
-    if (m_touchHandler)
-        m_touchHandler->TouchCancelled(touch);
+    m_touchHandler->TouchBegan(touch);
+    return Layer::onTouchBegan(touch);
 }
 
 void GmUITouchGroup::TakeLayout(int tag, EJSON_UI layout, const char* rootName)
@@ -48,4 +29,10 @@ GmUITutoTouchGroup::GmUITutoTouchGroup()
 {
     setTouchMode(TouchMode::OneByOne);
     Node::setTouchEnabled(true);
+}
+
+bool GmUITutoTouchGroup::TutoTouchBegan(const Touch& touch)
+{
+    m_handler->TouchBegan(touch);
+    return true;
 }

@@ -13,8 +13,10 @@ namespace {
 
 constexpr const char* kDeviceIdFile = "/device-id";
 
+} // namespace
+
 /// Loopback counts, since the servers may run on this machine. When the system will not say, connecting will tell.
-bool anyInterfaceIsUp()
+bool DesktopHost::anyInterfaceIsUp()
 {
     ifaddrs* interfaces = nullptr;
     if (getifaddrs(&interfaces) != 0)
@@ -27,8 +29,6 @@ bool anyInterfaceIsUp()
     return up;
 }
 
-} // namespace
-
 void DesktopHost::getDeviceID()
 {
     if (const auto id = storedRandomId(Files::dataFolder() + kDeviceIdFile))
@@ -37,7 +37,7 @@ void DesktopHost::getDeviceID()
 
 void DesktopHost::isNetworkStat()
 {
-    DeviceData::ReportNetworkState(anyInterfaceIsUp() ? NetworkReport::kWifi : NetworkReport::kNotConnected);
+    DeviceData::ReportNetworkState(m_hasNetwork() ? NetworkReport::kWifi : NetworkReport::kNotConnected);
 }
 
 void DesktopHost::openURL(const std::string& url)

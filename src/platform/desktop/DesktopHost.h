@@ -10,8 +10,12 @@ class DesktopHost final : public HostActivity {
 public:
     /// Is given http and https addresses only.
     using Browser = std::function<void(const std::string& url)>;
+    using NetworkProbe = std::function<bool()>;
 
-    explicit DesktopHost(Browser browser = openInSystemBrowser) : m_browser(std::move(browser)) {}
+    explicit DesktopHost(Browser browser = openInSystemBrowser, NetworkProbe hasNetwork = anyInterfaceIsUp)
+        : m_browser(std::move(browser)), m_hasNetwork(std::move(hasNetwork))
+    {
+    }
 
     void getDeviceID() override;
     void isNetworkStat() override;
@@ -19,5 +23,8 @@ public:
     void openPageChangeURL(const std::string& url) override;
 
 private:
+    static bool anyInterfaceIsUp();
+
     Browser m_browser;
+    NetworkProbe m_hasNetwork;
 };
