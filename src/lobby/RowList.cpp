@@ -14,7 +14,7 @@ constexpr int kHighestPage = std::numeric_limits<int16_t>::max();
 
 Handle<ListView> SetUpList(const Node* root, std::string_view listPath, std::string_view templatePath)
 {
-    const Handle<ListView> list = find<ListView>(root, listPath);
+    Handle<ListView> list = find<ListView>(root, listPath);
     if (!list)
         return list;
     list->removeAllItems(); // First, since the rows of an earlier visit bear the template's name.
@@ -32,6 +32,11 @@ Handle<Widget> AppendRow(ListView* list)
 void RemoveAllRows(ListView* list)
 {
     Handle(list).with(&ListView::removeAllItems);
+}
+
+bool HasNoRows(const ListView* list)
+{
+    return !list || list->itemCount() == 0;
 }
 
 void OnListBottom(ListView* list, std::function<void()> listener)

@@ -11,6 +11,7 @@ Handle<ListView> SetUpList(const Node* root, std::string_view listPath, std::str
 /// A new last row, visible and touchable, that lets the list be dragged through it. Empty when the list is.
 Handle<Widget> AppendRow(ListView* list);
 void RemoveAllRows(ListView* list);
+bool HasNoRows(const ListView* list);
 
 /// The index of the first row that carries that value.
 template <class Integer>

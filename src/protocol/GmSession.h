@@ -37,6 +37,7 @@ public:
         return true;
     }
 
+    bool Knows(AnswerId answer) const { return m_handlers.contains(answer); }
     bool IsAwaiting(RequestId request) const { return IsWaitingFor(static_cast<uint16_t>(request)); }
 
 protected:

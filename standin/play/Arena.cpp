@@ -12,6 +12,7 @@ constexpr int32_t kItemCoins = 500;
 constexpr Goods kItems[kEntryItems] = {Goods::FirstItem, Goods::SecondItem, Goods::ThirdItem};
 /// By `RoomClass`.
 constexpr Skill kResidentSkills[] = {Skill::Novice, Skill::Casual, Skill::Seasoned};
+constexpr int kEvenOdds = 50;
 constexpr size_t kExhibitions = 4;
 /// Moves between the exhibitions that start together, so that they do not all end together.
 constexpr int kExhibitionStagger = 9;
@@ -71,7 +72,7 @@ Match& Arena::start(RoomClass roomClass, Seat first, Seat second)
 {
     prepare(first, roomClass, second.id);
     prepare(second, roomClass, first.id);
-    if (roomClass != RoomClass::Single && m_world.dice.chance(50))
+    if (roomClass != RoomClass::Single && m_world.dice.chance(kEvenOdds))
         std::swap(first, second);
     const RoomId id = ++m_lastId;
     return m_matches.try_emplace(id, m_world, id, roomClass, std::array{first, second}).first->second;

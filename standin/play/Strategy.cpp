@@ -37,18 +37,18 @@ struct Style {
     /// Up to this much is added at random to the worth of each move.
     int whim;
     /// -1 turns every stone into a burden.
-    int aim;
+    int aim = 1;
 };
 
 Style styleOf(Skill skill)
 {
     switch (skill) {
-    case Skill::Yielding: return {3, 2, -1};
-    case Skill::Novice: return {1, 70, 1};
-    case Skill::Casual: return {2, 36, 1};
+    case Skill::Yielding: return {.depth = 3, .whim = 2, .aim = -1};
+    case Skill::Novice: return {.depth = 1, .whim = 70};
+    case Skill::Casual: return {.depth = 2, .whim = 36};
     case Skill::Seasoned: break;
     }
-    return {3, 12, 1};
+    return {.depth = 3, .whim = 12};
 }
 
 int holdings(const Position& position, Colour colour)

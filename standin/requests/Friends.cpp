@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kMostFriends = 50;
 constexpr size_t kMostRequests = 30;
 constexpr int kSuggestions = 10;
+/// In minutes.
 constexpr int kLongestResidentAbsence = 45;
 
 Packet friendScores(const World& world, const Account& account)

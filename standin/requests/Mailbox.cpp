@@ -7,6 +7,7 @@ namespace {
 /// The client's mailbox says so.
 constexpr Seconds kKeptFor = 7 * kDay;
 
+/// The newest first.
 void listMail(Call& call)
 {
     constexpr bool kCanBeTaken = true;
@@ -15,10 +16,10 @@ void listMail(Call& call)
 
     Packet packet(Tell::Mailbox);
     packet.i16(mailbox.size());
-    for (auto mail = mailbox.rbegin(); mail != mailbox.rend(); ++mail) {
-        packet.i64(mail->id).i64(kUnread).i16(kCanBeTaken).i16(kUnread);
-        packet.i16(mail->prize.goods).i16(mail->prize.amount).i16(mail->text).text(mail->sender);
-    }
+    std::for_each(mailbox.rbegin(), mailbox.rend(), [&](const Mail& mail) {
+        packet.i64(mail.id).i64(kUnread).i16(kCanBeTaken).i16(kUnread);
+        packet.i16(mail.prize.goods).i16(mail.prize.amount).i16(mail.text).text(mail.sender);
+    });
     call.reply(packet);
 }
 

@@ -47,8 +47,8 @@ void reEnter(Call& call)
 
 void move(Call& call)
 {
-    const int row = call.in.i8();
-    const int column = call.in.i8();
+    const int8_t row = call.in.i8();
+    const int8_t column = call.in.i8();
     Match* match = playedMatch(call);
     if (!match || !match->tryMove(call.me.id, row, column))
         call.refuse(Tell::MoveRefused);

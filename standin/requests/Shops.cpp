@@ -20,15 +20,18 @@ constexpr Prize kRefillPrice{Goods::Dia, 10};
 constexpr Prize kUpgradePrice{Goods::Coins, 400};
 constexpr Prize kCouponPrizes[] = {{Goods::Coins, 5000}, {Goods::Dia, 500}};
 
-const Offer* offerFor(std::span<const Offer> offers, int dia)
-{
-    return findBy(offers, &Offer::dia, dia);
-}
+struct LevelLock {
+    int badgeKind;
+    int level;
+};
+
+/// The moon and the sun, as the client's badge page says.
+constexpr LevelLock kBadgeLocks[] = {{4, 25}, {5, 40}};
 
 void buyCoins(Call& call)
 {
     Account& me = call.me;
-    const Offer* pack = offerFor(kCoinPacks, call.in.i16());
+    const Offer* pack = findBy(kCoinPacks, &Offer::dia, call.in.i16());
     if (!pack)
         return call.refuse(Tell::CoinsRefused);
     if (!me.pay({Goods::Dia, pack->dia}))
@@ -51,7 +54,7 @@ void refillHearts(Call& call)
 void raiseHeartCap(Call& call)
 {
     Account& me = call.me;
-    const Offer* raise = offerFor(kHeartCapRaises, call.in.i16());
+    const Offer* raise = findBy(kHeartCapRaises, &Offer::dia, call.in.i16());
     const int64_t flag = raise ? FirstHeartRaise << (raise - kHeartCapRaises) : 0;
     if (!raise || (me.flags & flag) != 0 || !me.pay({Goods::Dia, raise->dia}))
         return call.refuse(Tell::HeartCapRefused);
@@ -64,9 +67,8 @@ void raiseHeartCap(Call& call)
 
 int levelNeededFor(int badgeKind)
 {
-    constexpr int kMoon = 4;
-    constexpr int kSun = 5;
-    return badgeKind == kMoon ? 25 : badgeKind == kSun ? 40 : 1;
+    const LevelLock* lock = findBy(kBadgeLocks, &LevelLock::badgeKind, badgeKind);
+    return lock ? lock->level : 0;
 }
 
 void buyBadge(Call& call)

@@ -178,8 +178,9 @@ struct Account {
 /// The first element whose member has that value, or null.
 auto* findBy(auto& list, auto member, const auto& value)
 {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const auto& each) { return each.*member == value; });
-    return found == list.end() ? nullptr : &*found;
+    const auto found =
+        std::find_if(std::begin(list), std::end(list), [&](const auto& each) { return each.*member == value; });
+    return found == std::end(list) ? nullptr : &*found;
 }
 
 template <class List>

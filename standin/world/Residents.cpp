@@ -38,23 +38,39 @@ constexpr int kWorldLeaguers = 10;
 constexpr int kFirstRegionResidents = 75;
 constexpr int kReplays = 40;
 constexpr int kMostViews = 24;
-constexpr int kMostGames = 400;
-constexpr int kMostSeasonGames = 30;
-constexpr int kLongestStreak = 12;
 constexpr int kLadderPerWin = 22;
 constexpr int kExperiencePerGame = 40;
 constexpr int kSkinPercent = 30;
+constexpr int kGamesPerPerfectGame = 100;
+/// A match's points are a multiple of this.
+constexpr int kPointStep = 10;
+
+/// What a resident's figure is drawn from; both ends are included.
+struct Range {
+    int lowest;
+    int highest;
+
+    int draw(Dice& dice) const { return dice.between(lowest, highest); }
+};
+
+constexpr Range kGames = {12, 400};
+constexpr Range kWinPercent = {42, 72};
+constexpr Range kGamesPerDraw = {20, 60};
+constexpr Range kBestStreak = {2, 12};
+constexpr Range kBestPointSteps = {65, 95};
+constexpr Range kSeasonGames = {1, 30};
+constexpr Range kScorePerGame = {120, 420};
 
 void inventCareer(Dice& dice, Account& resident)
 {
-    const int games = dice.between(12, kMostGames);
-    resident.wins = games * dice.between(42, 72) / 100;
-    resident.draws = games / dice.between(20, 60);
+    const int games = kGames.draw(dice);
+    resident.wins = games * kWinPercent.draw(dice) / 100;
+    resident.draws = games / kGamesPerDraw.draw(dice);
     resident.losses = games - resident.wins - resident.draws;
-    resident.bestStreak = std::min(resident.wins, dice.between(2, kLongestStreak));
+    resident.bestStreak = std::min(resident.wins, kBestStreak.draw(dice));
     resident.streak = dice.below(resident.bestStreak);
-    resident.perfectGames = dice.below(games / 100 + 1);
-    resident.bestPoints = 10 * dice.between(65, 95);
+    resident.perfectGames = dice.below(games / kGamesPerPerfectGame + 1);
+    resident.bestPoints = kPointStep * kBestPointSteps.draw(dice);
     resident.ladder += kLadderPerWin * (resident.wins - resident.losses);
     resident.experience = games * kExperiencePerGame;
     count(resident, Counter::Matches, games);
@@ -121,8 +137,15 @@ Replay& leaveReplay(World& world, const PlayedGame& game)
 
     const int64_t id = ++world.editAlmanac().lastReplayId;
     Replay& replay = world.store.replays.edit(id);
-    replay = {id,          owner.id,   dice.pick(kReplayTitles), {},
-              game.winner, game.moves, dice.below(kMostViews),   world.seconds() - dice.below(kSeasonLength)};
+    replay = {
+        .id = id,
+        .owner = owner.id,
+        .title = dice.pick(kReplayTitles),
+        .ownerColour = game.winner,
+        .moves = game.moves,
+        .views = dice.below(kMostViews),
+        .saved = world.seconds() - dice.below(kSeasonLength),
+    };
     replay.players[game.winner] = owner.nickname;
     replay.players[opposite(game.winner)] = opponent;
     return replay;
@@ -153,8 +176,8 @@ void foundWorld(World& world)
 
 void playOutOfSight(World& world, Account& resident)
 {
-    resident.season.games = static_cast<int16_t>(world.dice.between(1, kMostSeasonGames));
-    resident.season.score = resident.season.games * world.dice.between(120, 420);
+    resident.season.games = static_cast<int16_t>(kSeasonGames.draw(world.dice));
+    resident.season.score = resident.season.games * kScorePerGame.draw(world.dice);
 }
 
 const Account& anyResident(World& world)

@@ -52,8 +52,10 @@ void grantLevelBadges(World& world, Account& account)
 Gift openGiftBox(Dice& dice)
 {
     if (!dice.chance(kRarePercent))
-        return {0, dice.pick(kPlainGifts)};
-    return dice.chance(kUniquePercent) ? Gift{2, dice.pick(kUniqueGifts)} : Gift{1, dice.pick(kRareGifts)};
+        return {Gift::Rarity::Plain, dice.pick(kPlainGifts)};
+    if (!dice.chance(kUniquePercent))
+        return {Gift::Rarity::Rare, dice.pick(kRareGifts)};
+    return {Gift::Rarity::Unique, dice.pick(kUniqueGifts)};
 }
 
 void post(World& world, Account& account, Prize prize, MailText text, const std::string& sender)

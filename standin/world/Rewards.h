@@ -9,8 +9,10 @@ constexpr size_t kMailboxSize = 80;
 
 /// What a gift box turns out to hold.
 struct Gift {
-    /// The box's picture: 0 plain, 1 rare, 2 unique.
-    int rarity = 0;
+    /// It chooses the box's picture.
+    enum class Rarity : int8_t { Plain, Rare, Unique };
+
+    Rarity rarity = Rarity::Plain;
     Prize prize;
 };
 

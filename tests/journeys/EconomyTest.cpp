@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "Shortcuts.h"
 #include "app/Captions.h"
 #include "app/services/LocalConfigData.h"
 #include "app/tables/CommonDataList.h"
@@ -28,16 +29,6 @@ const std::string kCoupon = "eJson_CouponEnter/";
 GmClientModel& model()
 {
     return *GmClientModel::m_pInst;
-}
-
-/// As if the server had sent it.
-template <class... Fields>
-void receive(Answer answer, const Fields&... fields)
-{
-    OxMemStream written;
-    ((written << fields), ...);
-    OxMemStream payload(written.GetBytes());
-    EXPECT_TRUE(GmNetworkManager::m_pInst->GetGameSelect().Dispatch(answer, payload));
 }
 
 class Economy : public Journey {
@@ -197,7 +188,7 @@ TEST_F(Economy, RaisingTheCapStartsTheHeartTimer)
 {
     enterLobby();
     const int64_t now = model().GetCurrentServerTime();
-    receive(Answer::ReqRechargeAbleHeartCntSucc, int32_t{0}, int16_t{10}, int64_t{1}, int32_t{5}, now);
+    receive(Answer::ReqRechargeAbleHeartCntSucc, packet(int32_t{0}, int16_t{10}, int64_t{1}, int32_t{5}, now));
     game().skipTime(GmGameInfo::m_pInst->m_nHeartRegenSec + 1);
     step(1);
     EXPECT_EQ(textAt("eJson_Main/chip/point"), "6");
@@ -282,7 +273,7 @@ TEST_F(Economy, AGiftBoxKeepsItsSecretUntilItOpens)
     expectTopBarToMatchServer();
 
     const std::string coins = textAt("eJson_Main/coin/point");
-    receive(Answer::ReqUseKeepSucc, int64_t{1}, KeepKind::kCoin, int16_t{300}, uint8_t{1}, int64_t{777});
+    receive(Answer::ReqUseKeepSucc, packet(int64_t{1}, KeepKind::kCoin, int16_t{300}, uint8_t{1}, int64_t{777}));
     EXPECT_EQ(textAt("eJson_Main/coin/point"), coins);
     ASSERT_TRUE(waitFor("eJson_GetGiftPop/ok"));
     EXPECT_EQ(textAt("f_item_name_number"), "Coins ×300");
@@ -294,18 +285,18 @@ TEST_F(Economy, UnknownKindsChangeNoBalance)
     enterLobby();
     tap("mail");
     for (const int16_t kind : {-1, 9, 13})
-        receive(Answer::ReqUseKeepSucc, int64_t{-1}, kind, int16_t{5}, uint8_t{0}, int64_t{99});
-    receive(Answer::ReqAwardSucc, uint8_t{2}, uint8_t{99});
-    receive(Answer::NoticeUserSimpleInfo, model().m_MyInfo.m_nDia, model().m_MyInfo.m_llCoin);
+        receive(Answer::ReqUseKeepSucc, packet(int64_t{-1}, kind, int16_t{5}, uint8_t{0}, int64_t{99}));
+    receive(Answer::ReqAwardSucc, packet(uint8_t{2}, uint8_t{99}));
+    receive(Answer::NoticeUserSimpleInfo, packet(model().m_MyInfo.m_nDia, model().m_MyInfo.m_llCoin));
     expectTopBarToMatchServer();
 }
 
 TEST_F(Economy, AwardsAndRefusalsReachThePlayer)
 {
     enterLobby();
-    receive(Answer::ReqAwardSucc, AwardKind::kLevelUp, uint8_t{200});
+    receive(Answer::ReqAwardSucc, packet(AwardKind::kLevelUp, uint8_t{200}));
     EXPECT_EQ(textAt("eJson_Main/chip/point"), "200");
-    receive(Answer::ReqAwardSucc, AwardKind::kReview);
+    receive(Answer::ReqAwardSucc, packet(AwardKind::kReview));
     EXPECT_EQ(textAt("eJson_Main/gold/point"), std::to_string(held().dia + 10));
     EXPECT_TRUE(waitFor("ok_review"));
     answer("ok");
@@ -317,7 +308,7 @@ TEST_F(Economy, AwardsAndRefusalsReachThePlayer)
         {Answer::ReqArchiveRewardFail, 16, Text::AchievementClaimFailed},
     };
     for (const auto& [refusal, code, text] : refusals) {
-        receive(refusal, code);
+        receive(refusal, packet(code));
         expectMessage(textOf(text));
     }
 }
@@ -374,7 +365,7 @@ TEST_F(Economy, AllTimeAchievementsComeInPagesWithTheClaimableFirst)
     tap(kAchievements + "day/02");
     EXPECT_EQ(rowCount(kList), 30U);
 
-    receive(Answer::NoticeResetDayArchive);
+    receive(Answer::NoticeResetDayArchive, packet());
     EXPECT_FALSE(shows(kList));
 }
 

@@ -213,8 +213,8 @@ TEST_F(LobbyCore, AReconnectLeadsToAFreshLobby)
     EXPECT_EQ(coins(), "5,000");
 
     const int nodes = game().stats().nodes;
-    model().m_listNotice.pop_front(); // Every sign-in adds a welcome to the ticker.
     reconnect();
+    EXPECT_EQ(std::ranges::count(model().m_listNotice, textOf(Text::TickerWelcome)), 1);
     EXPECT_EQ(game().stats().nodes, nodes) << "a visit left something in the shared layouts";
 }
 

@@ -65,8 +65,14 @@ TEST_P(Tour, ReplayListIsPagedAndItsFirstReplayPlays)
     EXPECT_EQ(rowCount(kReplayRows), 40);
 
     tap(kReplays + "user");
-    EXPECT_EQ(rowCount(kReplayRows), 0);
+    EXPECT_TRUE(rowCount(kReplayRows) == 0 && shows(kReplays + "empty"));
+    snap("replays-mine-none");
+    receiveMyReplays({{1, "2026-01-31  Mine", "Tester VS Marigold", 3, 0}});
+    hold(row(kReplayRows, 0), 2);
+    snap("replays-delete");
+    answer("no");
     tap(kReplays + "newest");
+    EXPECT_FALSE(shows(kReplays + "empty"));
     snap("replays-newest");
     scrollToBottom(game(), kReplayRows);
     EXPECT_EQ(rowCount(kReplayRows), 40);
@@ -186,6 +192,10 @@ TEST_F(Journey, AReplayNeedsItsWholeFee)
 TEST_P(Tour, AMatchIsWatchedAndLeft)
 {
     enterLobby();
+    receiveRooms(0, 0);
+    EXPECT_TRUE(shows("eJson_WatchingList/empty"));
+    snap("watch-list-none");
+    tap("eJson_WatchingList/close");
     tap("start");
     tap("start_s");
     EXPECT_EQ(rowCount(kRoomRows), 4);

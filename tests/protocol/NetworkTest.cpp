@@ -189,6 +189,19 @@ TEST_F(GameSessionThreaded, EveryRequestHasItsBytes)
     }
 }
 
+TEST_F(GameSessionThreaded, KnowsEveryAnswerOfTheProtocolAndNoOther)
+{
+    constexpr std::pair<int, int> kRuns[] = {{5, 16},    {19, 80},   {87, 99},   {500, 505},
+                                             {700, 739}, {742, 744}, {746, 760}, {8889, 8889}};
+    int known = 0;
+    for (int id = 0; id <= UINT16_MAX; ++id) {
+        const bool listed = std::ranges::any_of(kRuns, [id](auto run) { return run.first <= id && id <= run.second; });
+        EXPECT_EQ(m_game.Knows(static_cast<Answer>(id)), listed) << id;
+        known += listed;
+    }
+    EXPECT_EQ(known, 152);
+}
+
 TEST_F(GameSessionThreaded, OnlyOneRequestIsAwaitedAtATime)
 {
     m_game.ReqExistNickName("ab");

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr ExtraKey<int32_t> kRowTitle = {"title"};
+/// A title is the whole row here, where a ranking prints it small.
+constexpr float kTitleSize = 30;
 
 } // namespace
 
@@ -20,7 +22,7 @@ bool GmUIAppellationlist::init()
     SetCaptions(m_pRoot, {{"title/f_title", Text::TitleListTitle}});
     m_closeButton = find<Button>(m_pRoot, "close").pressedAction();
     m_list = SetUpList(m_pRoot, "list", "back");
-    m_list.with(&ListView::setSelectionListener, [this](ListView& list) { MarkRow(list.selectedItem()); });
+    m_list.with(&ListView::setSelectionListener, [this](ListView& sender) { listViewItemEvt(sender); });
     return GmUITouchGroup::init();
 }
 
@@ -53,7 +55,9 @@ void GmUIAppellationlist::AddAppellationData(int16_t title)
 void GmUIAppellationlist::RefreshOneItem(const Handle<Widget>& row, int16_t title)
 {
     kRowTitle.AttachTo(row, title);
-    RefreshAppellation(find<Label>(row, "name"), title);
+    const Handle<Label> name = find<Label>(row, "name");
+    RefreshAppellation(name, title);
+    name.fontSize(kTitleSize);
     if (title == GmClientModel::m_pInst->m_MyInfo.m_sAppellation)
         MarkRow(row);
 }
@@ -63,6 +67,11 @@ void GmUIAppellationlist::MarkRow(Widget* row)
 {
     m_markedRow.bright(true);
     m_markedRow = Handle(row).bright(false);
+}
+
+void GmUIAppellationlist::listViewItemEvt(ListView& sender)
+{
+    MarkRow(sender.selectedItem());
 }
 
 void GmUIAppellationlist::touchAppellationlist(Widget& /*sender*/)

@@ -17,6 +17,7 @@ private:
     void AddAppellationData(int16_t title);
     void RefreshOneItem(const Handle<Widget>& row, int16_t title);
     void MarkRow(Widget* row);
+    void listViewItemEvt(ListView& sender);
     void touchAppellationlist(Widget& sender);
 
     Handle<Button> m_closeButton;

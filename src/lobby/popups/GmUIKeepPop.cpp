@@ -3,6 +3,7 @@
 #include "app/Captions.h"
 #include "app/Sheets.h"
 #include "app/Sounds.h"
+#include "app/services/UrlImageManager.h"
 #include "app/tables/CommonDataList.h"
 #include "framework/ui/OxExtraData.h"
 #include "lobby/RowList.h"
@@ -63,11 +64,14 @@ bool GmUIKeepPop::init()
     TakeLayout(kTag, EJSON_UI::Mailbox, "eJson_Message");
     SetCaptions(m_pRoot, {
                              {"f_massage", Text::MailboxTitle},
+                             {"gift/f_gat", Text::Claim},
                              {"gift/f_gift", Text::MailboxGifts},
                              {"gift/ns_heart", Text::MailboxHearts},
+                             {"chip/gat", Text::Claim},
                              {"chip/f_heart", Text::MailboxHearts},
                              {"chip/ns_gift", Text::MailboxGifts},
                          });
+    UrlImageManager::m_pInst->ClearCallbackByType(UrlImageLoadCompleteCallback::EType::Mailbox);
     m_heartPanel = SetUpPanel("chip", true);
     m_giftPanel = SetUpPanel("gift", false);
     m_closeButton = find<Button>(m_pRoot, "close").pressedAction();

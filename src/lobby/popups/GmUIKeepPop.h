@@ -36,7 +36,8 @@ private:
     void ShowSubKeepMsgGift(bool show) { ShowPanel(m_giftPanel, show); }
     void ShowSubKeepMsgHeart(bool show) { ShowPanel(m_heartPanel, show); }
     void RefreshKeepGiftMsg() { RefreshPanel(m_giftPanel); }
-    void RefreshKeepHeartMsg() { RefreshPanel(m_heartPanel); }
+    void RefreshKeepHeartMsg() { RefreshNormalHeart(); }
+    void RefreshNormalHeart() { RefreshPanel(m_heartPanel); }
     void ShowPanel(const MailPanel& panel, bool show);
     void RefreshPanel(const MailPanel& panel);
     void RefreshRow(Widget* row, const DBKeepTable& keep);

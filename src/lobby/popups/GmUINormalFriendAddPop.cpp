@@ -11,6 +11,10 @@
 
 namespace {
 
+constexpr float kHeadingSize = 30;
+constexpr float kJapaneseHeadingSize = 28;
+constexpr Size kCullingMargin = {0, 160};
+
 /// On a row: a number that no other row has ever had.
 constexpr ExtraKey<int32_t> kRowNumber = {"itemidx"};
 /// On a row's buttons; only those that answer a request carry the answer.
@@ -37,8 +41,8 @@ bool GmUINormalFriendAddPop::init()
                           {"name_back/f_invite", Text::FriendInvite},
                           {"name_back/f_no", Text::FriendDecline}});
     const bool japanese = GmClientModel::m_pInst->GetLanguage() == Language::Japanese;
-    find<Label>(m_pRoot, "invite_back/nic").fontSize(japanese ? 28 : 30);
-    m_list = SetUpList(m_pRoot, "list", "name_back");
+    find<Label>(m_pRoot, "invite_back/nic").fontSize(japanese ? kJapaneseHeadingSize : kHeadingSize);
+    m_list = SetUpList(m_pRoot, "list", "name_back").with(&ListView::setCullingMargin, kCullingMargin);
     m_nickField = find<TextField>(m_pRoot, "touch_nick");
     OpenNameField(m_nickField, Text::TypeNickname);
     m_searchButton = find<Button>(m_pRoot, "search").pressedAction();
@@ -104,7 +108,7 @@ void GmUINormalFriendAddPop::RemoveItemByUniqueInterger(int32_t index)
 
 void GmUINormalFriendAddPop::RefreshEmptyHint()
 {
-    find(m_pRoot, "no_friends").visible(m_list && m_list->itemCount() == 0);
+    find(m_pRoot, "no_friends").visible(HasNoRows(m_list));
 }
 
 void GmUINormalFriendAddPop::touchPhoneFriendPop(Widget& sender)

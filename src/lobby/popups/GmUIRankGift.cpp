@@ -94,7 +94,7 @@ void GmUIRankGift::RefreshNormalFriendRankContent()
         else if (player)
             RefreshNormalLeaderBoardOneItem(AppendRow(m_list), *player, score, place);
     }
-    find(m_pRoot, "no_friends").visible(m_list && m_list->itemCount() == 0);
+    find(m_pRoot, "no_friends").visible(HasNoRows(m_list));
 }
 
 void GmUIRankGift::RefreshFriendRankNormalOwnerInfo(int score, int place)

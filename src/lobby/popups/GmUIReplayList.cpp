@@ -84,6 +84,7 @@ void GmUIReplayList::ShowPage(ListType type, int page, std::span<const ReplayDat
         m_pages.SetEnded(true);
     for (const ReplayData& replay : replays)
         AddReplayDataItem(replay);
+    RefreshEmptyHint();
 }
 
 void GmUIReplayList::AddReplayDataItem(const ReplayData& replay)
@@ -105,10 +106,14 @@ void GmUIReplayList::RefreshOneItem(Widget* row, const ReplayData& replay)
 
 void GmUIReplayList::RemoveReplay(int64_t id)
 {
-    for (size_t index = 0; m_pList && index < m_pList->itemCount(); ++index) {
-        if (kReplayId.Of(m_pList->item(index)) == id)
-            return m_pList->removeItem(index);
-    }
+    if (const std::optional<size_t> position = FindRow(m_pList, kReplayId, id))
+        m_pList->removeItem(*position);
+    RefreshEmptyHint();
+}
+
+void GmUIReplayList::RefreshEmptyHint()
+{
+    find(m_pRoot, "empty").visible(HasNoRows(m_pList));
 }
 
 void GmUIReplayList::RequestPage(int page) const

@@ -28,6 +28,7 @@ private:
     void SetReplayListType(ListType type);
     void AddReplayDataItem(const ReplayData& replay);
     static void RefreshOneItem(Widget* row, const ReplayData& replay);
+    void RefreshEmptyHint();
     void RequestPage(int page) const;
 
     void touchReplayList(Widget& sender);

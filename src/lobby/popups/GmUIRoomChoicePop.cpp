@@ -36,6 +36,12 @@ void showCount(const Handle<Label>& label, int count, CountFont font)
     label.fontSize(count > kLargestTwoDigits ? font.threeDigitSize : font.size).text(format("%d", count));
 }
 
+void showTickets(const Handle<Label>& label, int tickets)
+{
+    label.parent().visible(tickets > 0);
+    showCount(label, tickets, kTicketFont);
+}
+
 void setCoinAdjust(int32_t adjust)
 {
     GmClientModel::m_pInst->m_nCoinAdjust = adjust;
@@ -49,7 +55,7 @@ void offerCoinShop()
 
 Handle<Button> roomButton(const Node* root, const char* name)
 {
-    const Handle<Button> button = find<Button>(root, name).pressedAction().zoomScale(kRoomZoom);
+    Handle<Button> button = find<Button>(root, name).pressedAction().zoomScale(kRoomZoom);
     GmActoinUtil::SetButtonLightEffectRect(button, 1, 1);
     return button;
 }
@@ -62,6 +68,8 @@ bool GmUIRoomChoicePop::init()
     m_closeButton = find<Button>(m_pRoot, "close").pressedAction();
     m_watchButton = roomButton(m_pRoot, "start_s");
     m_roomButtons = {roomButton(m_pRoot, "start_c"), roomButton(m_pRoot, "start_m"), roomButton(m_pRoot, "start_t")};
+    m_beginnerTicketText = find<Label>(m_pRoot, "start_m/t_count");
+    m_highTicketText = find<Label>(m_pRoot, "start_t/t_count");
     for (size_t item = 0; item < kInItemCount; ++item) {
         m_itemButtons[item] = find<Button>(m_pRoot, format("%zu_item", item + 1)).pressedAction();
         m_itemMarks[item] = find(m_itemButtons[item], "select").active(false);
@@ -121,7 +129,7 @@ void GmUIRoomChoicePop::touchRoomChoiceEvent(Widget& sender)
         return Close();
     if (&sender == m_watchButton)
         return OpenWatchList();
-    for (uint8_t roomClass = 0; roomClass < m_roomButtons.size(); ++roomClass) {
+    for (uint8_t roomClass = 0; roomClass <= RoomClass::kHigh; ++roomClass) {
         if (&sender == m_roomButtons[roomClass])
             EnterRoom(roomClass);
     }
@@ -133,12 +141,9 @@ void GmUIRoomChoicePop::touchRoomChoiceEvent(Widget& sender)
 
 void GmUIRoomChoicePop::RefreshTicketCount()
 {
-    for (const uint8_t roomClass : {RoomClass::kBeginner, RoomClass::kHigh}) {
-        const int tickets = GmClientModel::m_pInst->m_MyInfo.m_sTicketCnt[roomClass - RoomClass::kBeginner];
-        const auto label = find<Label>(m_roomButtons[roomClass], "t_count");
-        label.parent().visible(tickets > 0);
-        showCount(label, tickets, kTicketFont);
-    }
+    const auto [beginnerTickets, highTickets] = GmClientModel::m_pInst->m_MyInfo.m_sTicketCnt;
+    showTickets(m_beginnerTicketText, beginnerTickets);
+    showTickets(m_highTicketText, highTickets);
 }
 
 void GmUIRoomChoicePop::RefreshInItemCnt()

@@ -34,6 +34,7 @@ private:
     Handle<Button> m_closeButton, m_watchButton;
     /// By room class.
     std::array<Handle<Button>, RoomClass::kHigh + 1> m_roomButtons;
+    Handle<Label> m_beginnerTicketText, m_highTicketText;
     std::array<Handle<Button>, kInItemCount> m_itemButtons;
     /// An item is chosen while its mark is visible.
     std::array<Handle<Widget>, kInItemCount> m_itemMarks;

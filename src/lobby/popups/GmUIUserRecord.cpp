@@ -25,6 +25,11 @@ float winPercent(int32_t wins, int32_t draws, int32_t losses)
     return games == 0 ? 0 : static_cast<float>(wins) / static_cast<float>(games) * 100;
 }
 
+void showFigure(const Handle<Label>& label, Text unit, int32_t figure)
+{
+    label.text(formatText(unit, Common::FormatComma(figure)));
+}
+
 /// The question before a challenge, or the reason why I cannot afford one.
 MsgBoxData challengeBox(uint8_t roomClass)
 {
@@ -48,9 +53,7 @@ MsgBoxData challengeBox(uint8_t roomClass)
 bool GmUIUserRecord::init()
 {
     TakeLayout(kTag, EJSON_UI::PlayerRecord, "eJson_UserRecord");
-    m_box = find(m_pRoot, "box");
-    m_closeButton = find<Button>(m_box, "close").pressedAction();
-    m_duelButton = find<Button>(m_box, "fight").pressedAction();
+    FindWidgets();
     SetCaptions(m_box, {{"title/f_title", Text::RecordTitle},
                         {"winning_back/01", Text::RecordWinRate},
                         {"successive_ing/01", Text::RecordStreak},
@@ -62,6 +65,22 @@ bool GmUIUserRecord::init()
                         {"user_online", Text::RecordStatus},
                         {"fight/f_vs", Text::RecordDuel}});
     return GmUITouchGroup::init();
+}
+
+void GmUIUserRecord::FindWidgets()
+{
+    m_box = find(m_pRoot, "box");
+    m_closeButton = find<Button>(m_box, "close").pressedAction();
+    m_duelButton = find<Button>(m_box, "fight").pressedAction();
+    m_onlineMark = find(m_box, "on");
+    m_offlineMark = find(m_box, "off");
+    m_winRateText = find<Label>(m_box, "winning_back/rate");
+    m_recordText = find<Label>(m_box, "score/point");
+    m_pointText = find<Label>(m_box, "back_top/point");
+    m_streakText = find<Label>(m_box, "successive_ing/rate");
+    m_maxStreakText = find<Label>(m_box, "max_successive/rate");
+    m_perfectText = find<Label>(m_box, "Perfact_game/rate");
+    m_ladderText = find<Label>(m_box, "ladder_point/point");
 }
 
 void GmUIUserRecord::ShowUI(bool show)
@@ -83,8 +102,8 @@ void GmUIUserRecord::RefreshPlayer()
 {
     ShowNickname(m_box, model().m_strTargetNick);
     ShowManager(m_box, model().m_nTargetManager);
-    find(m_box, "on").visible(model().m_cTargetFlag != kOffline);
-    find(m_box, "off").visible(model().m_cTargetFlag == kOffline);
+    m_onlineMark.visible(model().m_cTargetFlag != kOffline);
+    m_offlineMark.visible(model().m_cTargetFlag == kOffline);
 }
 
 void GmUIUserRecord::RefreshFigures()
@@ -92,19 +111,15 @@ void GmUIUserRecord::RefreshFigures()
     const int32_t wins = model().m_nTargetWin;
     const int32_t draws = model().m_nTargetDraw;
     const int32_t losses = model().m_nTargetLose;
-    find<Label>(m_box, "winning_back/rate")
-        .text(format("%.1f%%", static_cast<double>(winPercent(wins, draws, losses))));
-    find<Label>(m_box, "score/point").text(formatText(Text::WinsDrawsLosses, wins, draws, losses));
+    m_winRateText.text(format("%.1f%%", static_cast<double>(winPercent(wins, draws, losses))));
+    m_recordText.text(formatText(Text::WinsDrawsLosses, wins, draws, losses));
 
-    const auto show = [this](const char* path, Text unit, int32_t figure) {
-        find<Label>(m_box, path).text(formatText(unit, Common::FormatComma(figure)));
-    };
     const auto [streak, bestStreak, ladderPoints, perfectGames] = model().m_nTargetStat;
-    show("back_top/point", Text::PointCount, model().m_nTargetPoint);
-    show("successive_ing/rate", Text::StreakCount, streak);
-    show("max_successive/rate", Text::StreakCount, bestStreak);
-    show("Perfact_game/rate", Text::GameCount, perfectGames);
-    show("ladder_point/point", Text::PointCount, ladderPoints);
+    showFigure(m_pointText, Text::PointCount, model().m_nTargetPoint);
+    showFigure(m_streakText, Text::StreakCount, streak);
+    showFigure(m_maxStreakText, Text::StreakCount, bestStreak);
+    showFigure(m_perfectText, Text::GameCount, perfectGames);
+    showFigure(m_ladderText, Text::PointCount, ladderPoints);
 }
 
 void GmUIUserRecord::touchDuel(Widget& sender)

@@ -17,12 +17,14 @@ public:
     void SetRecordType(ERecordType type) { m_recordType = type; }
 
 private:
+    void FindWidgets();
     void RefreshPlayer();
     void RefreshFigures();
     void touchDuel(Widget& sender);
 
     Handle<Widget> m_box;
-    Handle<Button> m_closeButton;
-    Handle<Button> m_duelButton;
+    Handle<Button> m_closeButton, m_duelButton;
+    Handle<Widget> m_onlineMark, m_offlineMark;
+    Handle<Label> m_winRateText, m_recordText, m_pointText, m_streakText, m_maxStreakText, m_perfectText, m_ladderText;
     ERecordType m_recordType = ERecordType::Stranger;
 };

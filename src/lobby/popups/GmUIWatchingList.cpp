@@ -44,6 +44,7 @@ void GmUIWatchingList::ShowPage(int page, std::span<const GmWatchingRoom> rooms)
     m_pages.Received(page, static_cast<int>(rooms.size()));
     for (const GmWatchingRoom& room : rooms)
         AddWatchingRoomItem(room);
+    find(m_pRoot, "empty").visible(HasNoRows(m_pList));
 }
 
 void GmUIWatchingList::AddWatchingRoomItem(const GmWatchingRoom& room)

@@ -2,6 +2,7 @@
 #include "lobby/popups/GmUIArchivement.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/GmClientSelect.h"
+#include "protocol/handlers/Refusals.h"
 #include "protocol/model/GmClientModel.h"
 #include "protocol/model/GmGameInfo.h"
 
@@ -13,8 +14,8 @@ namespace {
 constexpr int16_t kFirstAchievement = 0;
 constexpr uint8_t kSentToMailbox = 1;
 
-constexpr uint8_t kAlreadyClaimed = 10;
-constexpr uint8_t kNotClaimable = 16;
+constexpr Refusal kAlreadyClaimed = {10, Text::AchievementAlreadyClaimed};
+constexpr Refusal kNotClaimable = {ErrorCode::kGone, Text::AchievementClaimFailed};
 
 GmClientModel& model()
 {
@@ -103,11 +104,7 @@ void GmClientSelect::ReqArchiveRewardSucc(OxMemStream& payload)
 
 void GmClientSelect::ReqArchiveRewardFail(OxMemStream& payload)
 {
-    const auto code = payload.Read<uint8_t>();
-    if (code == kAlreadyClaimed)
-        Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(Text::AchievementAlreadyClaimed));
-    else if (code == kNotClaimable)
-        Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(Text::AchievementClaimFailed));
+    ShowRefusal(payload.Read<uint8_t>(), {kAlreadyClaimed, kNotClaimable});
 }
 
 void GmClientSelect::NoticeResetDayArchive(OxMemStream& /*payload*/)

@@ -27,8 +27,10 @@ void readFriends(OxMemStream& payload, GmClientModel& model)
 
 void enterGame(GmClientModel& model)
 {
-    if (model.m_MyInfo.GetGamesPlayed() <= kNewcomerGames)
+    if (model.m_MyInfo.GetGamesPlayed() <= kNewcomerGames) {
+        std::erase(model.m_listNotice, textOf(Text::TickerWelcome)); // A reconnect comes this way too.
         model.AddNoticeString(textOf(Text::TickerWelcome));
+    }
     if (model.m_MyInfo.HasFlag(ProfileFlag::kTutorialDone))
         return GmSceneManager::m_pInst->ChangeScene(ESceneType::Lobby);
 

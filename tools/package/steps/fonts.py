@@ -6,7 +6,7 @@ from job import Job, SourceError
 
 FONTS = {
     "fonts/NanumGodicBold.ttf": "/usr/share/fonts/truetype/nanum/NanumGothicBold.ttf",
-    "fonts/Fallback.otf": "/usr/share/fonts/opentype/mplus/Mplus2-Bold.otf",
+    "fonts/Fallback.otf": "/usr/share/fonts/opentype/mplus/Mplus2-Medium.otf",
 }
 
 
