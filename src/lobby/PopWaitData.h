@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/MsgBoxData.h"
-
 class GmUIMainLayer;
 
 /// Something that waits in the lobby's queue for its turn on the screen.
 class PopWaitData {
 public:
+    enum class Type { MessageBox, TutorialAward, WorldLeagueAward, SeasonReward, LevelUpAward, Notice = 6 };
+
     virtual ~PopWaitData() = default;
 
     virtual void Excute(GmUIMainLayer& lobby) = 0;
-    virtual bool IsMessageBox(EMessageBoxID /*id*/) const { return false; }
+    virtual Type GetType() const = 0;
 };

@@ -72,9 +72,9 @@ void ShowPlaceUnscaled(const Node* row, int64_t place)
 
 float ScaleOfPlace(int64_t place)
 {
-    if (std::abs(place) > 999)
-        return 0.3f;
-    return std::abs(place) > 99 ? 0.4f : 0.7f;
+    constexpr float kScaleByDigits[] = {0.7f, 0.7f, 0.4f, 0.3f};
+    const size_t digits = std::to_string(std::abs(place)).size();
+    return kScaleByDigits[std::min(digits, std::size(kScaleByDigits)) - 1];
 }
 
 void ShowRank(const Node* row, int rank, std::string_view unranked)

@@ -3,6 +3,7 @@
 #include "app/Captions.h"
 #include "app/tables/CommonDataList.h"
 #include "lobby/ConfirmHandlers.h"
+#include "protocol/GmNetworkManager.h"
 #include "protocol/model/GmClientModel.h"
 
 namespace {
@@ -16,6 +17,12 @@ std::string RegionName(int region)
     std::string name = kBlank;
     CommonDataList::m_pInst->GetRegionString(region, name);
     return name;
+}
+
+void AskForMyLeague(int32_t offset)
+{
+    const bool withMyRank = offset == 0;
+    SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, offset, int8_t{withMyRank});
 }
 
 MsgBoxData RegionMoveBox(int region, bool diaIcon)

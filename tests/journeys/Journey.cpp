@@ -1,6 +1,7 @@
 #include "Journey.h"
 
 #include "app/services/LocalConfigData.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Problems.h"
 #include "engine/ui/Widgets.h"
 #include "protocol/GmNetworkManager.h"
@@ -24,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(In, Tour, testing::Values(Language::English, Language::
 void Journey::launch(Language language, bool standin)
 {
     Problems::clear();
+    Audio::shared().takePlayed(); // What earlier journeys of this process heard.
     m_language = language;
     m_driver = std::make_unique<Driver>(Driver::Options{
         .dataFolder = m_data.path(), .loginHost = privateLoopbackHost(), .language = language, .standin = standin});

@@ -110,6 +110,14 @@ TEST_P(Tour, TheLobbysAwardsAndQuestionsTakeTurns)
     answer("yes");
     EXPECT_THAT(game().openedPages(), ElementsAre(Deployment::shared().storeAddress));
     snap("box-rematch");
+    answer("no");
+    EXPECT_TRUE(shows("ok_review"));
+    snap("box-review-thanks");
+    answer("ok");
+
+    Lobby()->SetMessageBoxS(DuelInvitationBox({1, RoomClass::kHigh, "Marigold"}));
+    step(0.5);
+    snap("box-invitation");
 }
 
 TEST_F(LobbyCore, TheTopBarFollowsTheModel)

@@ -5,6 +5,7 @@
 #include "framework/text/Common.h"
 #include "framework/text/Format.h"
 #include "lobby/Regions.h"
+#include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/GmNetworkManager.h"
 #include "protocol/model/GmClientModel.h"
 #include "standin/Servers.h"
@@ -147,6 +148,7 @@ TEST_P(Tour, ManagerIsHiredAndChanged)
     expectFunds(game(), 5000, 70);
     EXPECT_EQ(textAt(managerSlot(2) + "/condition"), textOf(Text::InUse));
     snap("managers-hired");
+    EXPECT_FALSE(find(Lobby(), "all_select/user_data/1m").isVisible()) << "my row still shows the first manager";
 
     returnToLobby();
     flick(-1);
@@ -170,6 +172,7 @@ TEST_P(Tour, PlayerIsRenamedAndWearsAnotherTitle)
     snap("rename-confirm");
     tap(kRename + "ok");
     EXPECT_EQ(textAt(kMe + "nickname/name"), "돌돌이の名人");
+    EXPECT_EQ(find<Label>(Lobby(), "friend_select/user_data/nic").text(), "돌돌이の名人");
     expectFunds(game(), 5000, 95);
 
     const int32_t experience = tables().GetTotalExp(50);
@@ -237,7 +240,7 @@ TEST_F(Journey, WhatIsTooDearIsRefusedAndSpendsNothing)
     expectFunds(game(), 299, 4);
 }
 
-TEST_F(Journey, NextVisitFindsAnInterruptedUpgradeClosedAndAMasteredBadgeDone)
+TEST_P(Tour, NextVisitFindsAnInterruptedUpgradeClosedAndAMasteredBadgeDone)
 {
     enterLobby();
     flick(1);
@@ -318,7 +321,7 @@ TEST_F(Journey, NewTitlesAreOfferedOneAfterAnother)
     EXPECT_EQ(rowCount(kTitles + "list"), 2u);
 }
 
-TEST_F(Journey, PurchaseAnswersChargeOnlyForAKnownItemThatArrives)
+TEST_P(Tour, PurchaseAnswersChargeOnlyForAKnownItemThatArrives)
 {
     enterLobby();
     static constexpr uint8_t noItem = 0, item = 1, unknownKind = 200;

@@ -145,6 +145,8 @@ void TextField::drawCaret(Canvas& canvas, const Brush& brush) const
     const float height = m_block.fontSize() * 1.15f;
     // A centred placeholder would be struck through, so the caret stands after it.
     const bool afterPlaceholder = m_style.align == HAlign::Center && m_placeholderBlock.end().x > m_block.end().x;
-    const float x = (afterPlaceholder ? m_placeholderBlock : m_block).end().x;
+    // Any other placeholder begins where the text will, so the caret steps back from its first letter.
+    const float gap = !afterPlaceholder && text().empty() && m_composition.empty() ? 2 * kCaretWidth : 0;
+    const float x = (afterPlaceholder ? m_placeholderBlock : m_block).end().x - gap;
     canvas.fill(brush, {x, m_block.end().y - height / 2, kCaretWidth, height});
 }

@@ -48,9 +48,7 @@ ActionPtr shake()
 
 void GmUIMainLayer::InitBadgeUpgradeGet()
 {
-    m_badgeUpLayer = Layer::create();
-    addChild(m_badgeUpLayer);
-    m_badgeUpLayout = AttachLayout(*m_badgeUpLayer, EJSON_UI::BadgeUpgrade, "eJson_BadgeUpgradeGet");
+    m_badgeUpLayout = AttachLayout(*this, EJSON_UI::BadgeUpgrade, "eJson_BadgeUpgradeGet");
 
     m_badgeUpLeader = find(m_badgeUpLayout, "leader");
     for (int index = 0; index < kSparkleCount; ++index)
@@ -87,6 +85,17 @@ void GmUIMainLayer::ShowBadgeUpgrade(bool show)
     const float suspense = m_badgeUpStone->GetPlayTime() * kFlipsOfSuspense;
     point.run(shake()).run(sequence(delay(kSecondsBeforeLights), call([this] { startBadgeGetPopEff(); }),
                                     delay(suspense - kSecondsBeforeLights), call([this] { endBadgeGetPopEff(); })));
+}
+
+void GmUIMainLayer::StopActionBULightEffect()
+{
+    for (const Handle<ImageView>& sparkle : m_badgeUpEffects)
+        sparkle.stopActions();
+}
+
+void GmUIMainLayer::startMoveUpgradeBadgeBox()
+{
+    playSound(Sound::GiftRise);
 }
 
 void GmUIMainLayer::startBadgeGetPopEff()

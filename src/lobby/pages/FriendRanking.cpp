@@ -55,7 +55,7 @@ void showStanding(const Node* row, const Friend& entry)
     const bool scored = entry.m_nSeasonScore > 0;
     RefreshAppellation(find<Label>(row, "name"), entry.m_sAppellation);
     ShowScore(row, entry.m_nSeasonScore, scored);
-    ShowPlace(row, entry.m_nRank);
+    ShowPlaceUnscaled(row, entry.m_nRank);
     find(row, "rank").visible(scored);
 }
 
@@ -87,15 +87,17 @@ void GmUIMainLayer::InitWiramFriendRankPage()
     m_friendTab = find(m_rankLayout, "friend_select");
     find(m_friendTab, "event").stopActions().scale(1).run(pulse());
     m_friendLeagueButton = find<Button>(m_friendTab, "friend").pressedAction().zoomScale(kRankTabZoom);
+    m_inviteButton = find<Button>(m_friendTab, "invite").pressedAction();
 
     m_friendList = SetUpList(m_friendTab, "rankers", "with1").with(&ListView::setLongPressEnabled, true);
     UrlImageManager::m_pInst->ClearCallbackByType(UrlImageLoadCompleteCallback::EType::FriendRanking);
     find(m_friendTab, "no_friends").visible(false);
 
     m_friendMyRow = find(m_friendTab, "user_data");
-    ShowNickname(m_friendMyRow, kBlank);
-    find<Label>(m_friendMyRow, "score").text(kBlank);
+    for (const char* label : {"name", "score"})
+        find<Label>(m_friendMyRow, label).text(kBlank).visible(true);
     ShowRank(m_friendMyRow, kNoRank);
+    ShowPortrait(m_friendMyRow, GetCurrentManagerType(), myInfo().m_nLadderScore);
     m_friendAddButton = find<Button>(m_friendMyRow, "invite").pressedAction();
 }
 
@@ -104,12 +106,13 @@ void GmUIMainLayer::ShowFriendRankPage(bool show)
     m_friendTab.visible(show);
     for (const Handle<Widget>& control : {m_friendMyRow, m_friendLeagueButton, m_friendAddButton})
         control.tappable(show, this, &GmUIMainLayer::touchRankView);
+    m_inviteButton.tappable(show, this, &GmUIMainLayer::touchWiramRank);
     ListenToRankRows(m_friendList, show);
     if (show && std::exchange(GmClientModel::m_pInst->m_bFriendRankRefresh, false))
         SendWhenConnected(&GmClientSelect::ReqFriendRankScore, friends().GetFriendIds());
 }
 
-void GmUIMainLayer::RefreshFriendRank()
+void GmUIMainLayer::RefreshNormalFriendRanks()
 {
     RemoveAllRows(m_friendList);
     m_friendHeartTimes.clear();
@@ -134,6 +137,7 @@ void GmUIMainLayer::RefreshNormalFriendRankOneItem(Widget* row, const Friend& en
     ShowPortrait(row, entry.m_nManager, entry.m_nLadderScore);
     ShowNickname(row, entry.m_strNick);
     showStanding(row, entry);
+    find(row, "rank").scale(ScaleOfPlace(entry.m_nRank));
     RefreshHeartButton(find(row, "heart_invite"), entry);
 }
 
@@ -197,14 +201,24 @@ void GmUIMainLayer::UpdateNormalHeartSendUpdate()
 
 void GmUIMainLayer::touchWiramRank(Widget& sender)
 {
+    if (&sender == m_inviteButton) {
+        playSound(Sound::Confirm);
+        return;
+    }
+
     // The list has heard of the same touch: as a tap on the row, which is withdrawn, or as a long press, which stands.
     m_targetInfoPending = false;
     if (m_friendList->wasLongPress())
         return;
     playSound(Sound::Confirm);
-    if (const Friend* entry = friends().GetFriendById(kHeartReceiver.Of(&sender).value_or(kNoId)))
+    OfferHeart(kHeartReceiver.Of(&sender).value_or(kNoId));
+}
+
+void GmUIMainLayer::OfferHeart(int64_t friendId)
+{
+    if (const Friend* entry = friends().GetFriendById(friendId))
         SetMessageBoxS(MsgBoxData::Question(formatText(Text::AskSendHeart, entry->m_strNick),
-                                            std::make_unique<MsgBoxEvtHandlerSendHeartToFriend>(entry->m_llUserId)));
+                                            std::make_unique<MsgBoxEvtHandlerSendHeartToFriend>(friendId)));
 }
 
 void GmUIMainLayer::OfferFriendRemoval(int64_t friendId)

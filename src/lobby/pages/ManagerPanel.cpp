@@ -76,13 +76,12 @@ MsgBoxData purchaseBox(const ManagerInfoJData& info)
 
 void GmUIMainLayer::InitManagerBuyPop()
 {
-    m_managerLayer = Layer::create();
-    addChild(m_managerLayer);
-    m_managerLayout = AttachLayout(*m_managerLayer, EJSON_UI::Managers, "eJson_ManagerPop");
+    m_managerLayout = AttachLayout(*this, EJSON_UI::Managers, "eJson_ManagerPop");
     m_managerClose = find<Button>(m_managerLayout, "close").pressedAction();
     m_managerBuyButton = find<Button>(m_managerLayout, "manager_back/gat").pressedAction();
 
     find<ScrollView>(m_managerLayout, "list_manager")
+        .with(&ScrollView::jumpTo, 0.f)
         .with(&ScrollView::setBounceEnabled, true)
         .with(&ScrollView::setCullingMargin, kStripCullingMargin);
     for (int kind = 0; kind < kindCount(); ++kind)

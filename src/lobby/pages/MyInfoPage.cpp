@@ -87,8 +87,9 @@ void GmUIMainLayer::InitMyInfoPage()
     m_regionText = find<Label>(m_userInfoLayout, "group/name");
     m_titleText = find<Label>(m_userInfoLayout, "appellation/name");
     m_managerPanel = find(m_userInfoLayout, "panel_back/sub_panel");
-    m_managerName = find<Label>(m_userInfoLayout, "panel_back/name");
-    m_managerExplain = find<Label>(m_userInfoLayout, "panel_back/explanation");
+    m_managerName = find<Label>(m_userInfoLayout, "panel_back/name").text(kBlank);
+    m_managerExplain = find<Label>(m_userInfoLayout, "panel_back/explanation").text(kBlank);
+    GmWidgetUtil::ShowOnlyChild(findIfPresent(m_managerPanel, kFaceHolder), kNoSlot);
     setPageCaptions(m_userInfoLayout);
 }
 
@@ -122,6 +123,7 @@ void GmUIMainLayer::RefreshNickName()
 {
     m_nickText.text(myInfo().m_strNick);
     ShowNickname(m_leagueMyRow, myInfo().m_strNick);
+    ShowNickname(m_friendMyRow, myInfo().m_strNick);
 }
 
 void GmUIMainLayer::RefreshMyRecord()
@@ -161,6 +163,8 @@ void GmUIMainLayer::RefreshMyCurrentManagerInfo()
     if (!findIfPresent(m_managerPanel, kFaceHolder))
         m_managerPanel.add(makeFaceHolder().position(m_managerPanel.center()));
     GmWidgetUtil::ShowOnlyChild(find(m_managerPanel, kFaceHolder), manager->m_sKind);
+    ShowManager(m_leagueMyRow, manager->m_sKind);
+    ShowManager(m_friendMyRow, manager->m_sKind);
 }
 
 void GmUIMainLayer::CheckAppellations()

@@ -13,7 +13,10 @@
 
 namespace {
 
+using RegionPop = GmUIRegionSelectWithSpecialPop;
+
 constexpr int kGamesPerBonus = 10;
+constexpr float kBonusBoxScale = 0.5f;
 constexpr float kSweepSeconds = 1.5f;
 
 const GmClientModel& model()
@@ -87,7 +90,7 @@ void GmUIMainLayer::InitBonusGauge()
     m_leagueLoadingBar = find<LoadingBar>(m_rankLayout, "bonus_back/LoadingBar");
     m_leagueLoadingBar.percent(100.f * static_cast<float>(games) / kGamesPerBonus);
     find<Label>(m_leagueLoadingBar, "count").text(format("%d / %d", games, kGamesPerBonus)).shadow();
-    GmActoinUtil::SetScaleRotateForMail(find(m_rankLayout, "bonus_back/box").scale(0.5f).rotation(0));
+    GmActoinUtil::SetScaleRotateForMail(find(m_rankLayout, "bonus_back/box").scale(kBonusBoxScale).rotation(0));
 }
 
 void GmUIMainLayer::InitRegionRankPage()
@@ -171,7 +174,7 @@ void GmUIMainLayer::ScrollEventRank()
         return;
     const int32_t offset = model().m_sRankLastOffset + kPageSize;
     if (model().m_nRankPageType == RankList::League)
-        SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, offset, int8_t{0});
+        AskForMyLeague(offset);
     else
         SendWhenConnected(&GmClientSelect::ReqRegionRankByOffset, static_cast<int16_t>(model().m_nRankRegion), offset);
 }
@@ -216,12 +219,11 @@ void GmUIMainLayer::touchRankView(Widget& sender)
     else if (&sender == m_giftRankButton)
         ShowRankAwardExplain(true);
     else if (&sender == m_leagueButton)
-        FindPop<GmUIRegionSelectWithSpecialPop>(this).with(&GmUIRegionSelectWithSpecialPop::Open,
-                                                           GmUIRegionSelectWithSpecialPop::Mode::View);
+        FindPop<RegionPop>(this).with(&RegionPop::Open, RegionPop::Mode::View);
     else if (&sender == m_mailButton)
         ShowKeepMsgPopUp(true);
     else if (&sender == m_regionTab)
-        SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, 0, int8_t{1});
+        AskForMyLeague();
     else if (&sender == m_regionMoveButton)
         SetMessageBoxS(RegionMoveBox(model().m_nRankRegion, false));
 }

@@ -15,14 +15,14 @@ constexpr float kJapaneseBonusFontSize = 25;
 
 void turnRays(const Node* award)
 {
-    find(award, "rays").stopActions().run(forever(rotateBy(1, 20)));
+    find(award, "rays").stopActions().rotation(0).run(forever(rotateBy(1, 20)));
 }
 
 } // namespace
 
 void GmUIMainLayer::InitCongratulationLvUp()
 {
-    m_lvUpLayout = AttachLayout(*this, EJSON_UI::LevelUp, "eJson_LevelUp").visible(false);
+    m_lvUpLayout = AttachLayout(*this, EJSON_UI::LevelUp, "eJson_LevelUp").active(false);
 }
 
 void GmUIMainLayer::ShowLevelUpAwardPop(bool show)

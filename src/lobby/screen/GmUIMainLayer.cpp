@@ -5,6 +5,7 @@
 #include "app/Texts.h"
 #include "framework/ui/OxLuaUIManager.h"
 #include "lobby/ConfirmHandlers.h"
+#include "lobby/Regions.h"
 #include "platform/DeviceData.h"
 #include "protocol/GmNetworkManager.h"
 #include "protocol/model/GmClientModel.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int8_t kWithMyRank = 1;
 constexpr int8_t kLevelUpReason = 2;
 
 } // namespace
@@ -60,15 +60,16 @@ void GmUIMainLayer::onEnter()
     playMusic(Music::Lobby);
     scheduleUpdate();
     JumpToPage(Page::Rankings);
-    SendEntryRequests();
+    m_enterGuard = GmClientModel::m_pInst->m_bTutorial;
+    CatchUp();
     m_noticeScrollEnded = true;
 }
 
-void GmUIMainLayer::SendEntryRequests()
+void GmUIMainLayer::CatchUp()
 {
     GmClientModel& model = *GmClientModel::m_pInst;
     if (model.m_MyInfo.m_sRegion <= kWorldLeague)
-        SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, 0, kWithMyRank);
+        AskForMyLeague();
     if (std::exchange(model.m_bLevelUp, false)) {
         const auto hearts = static_cast<uint8_t>(GmGameInfo::m_pInst->m_nHeart);
         SendWhenConnected(&GmClientSelect::ReqAward, AwardKind::kLevelUp, hearts, kLevelUpReason);
@@ -93,12 +94,13 @@ void GmUIMainLayer::update(float dt)
 {
     OxLuaUIManager::Instance()->Update(dt);
     m_elapsed += dt;
+    UpdateEnterGuard();
     UpdateArchivePage();
     if (m_heartTimer.Advance(dt)) {
         UpdateNormalHeartSendUpdate();
         UpdateHeartRegenTime();
     }
-    if (std::exchange(m_noticeScrollEnded, false))
+    if (m_tickerTimer.Advance(dt) && std::exchange(m_noticeScrollEnded, false))
         UpdateInnerNotice();
     UpdateBadgeUpgrade();
     UpdatePopQueue();
@@ -120,6 +122,10 @@ void GmUIMainLayer::onKeyReleased(Key key)
 void GmUIMainLayer::touchEvent(Widget& sender)
 {
     playSound(Sound::Confirm);
+    if (&sender == m_starBack)
+        return ShowLevelDetail();
+
+    playSound(Sound::Confirm); // The buttons sound twice, the star once.
     if (&sender == m_startButton)
         ShowRoomChoicePop(true, false);
     else if (&sender == m_replayButton)
@@ -132,6 +138,4 @@ void GmUIMainLayer::touchEvent(Widget& sender)
         ShowCoinShopPop(true);
     else if (&sender == m_heartPlus)
         ShowHeartShopPop(true);
-    else if (&sender == m_starBack)
-        ShowLevelDetail();
 }

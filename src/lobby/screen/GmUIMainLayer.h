@@ -8,22 +8,29 @@
 #include "lobby/Collections.h"
 #include "lobby/PopWaitData.h"
 #include "lobby/screen/GmFrameSkip.h"
+#include "protocol/Values.h"
 
 #include <list>
 #include <map>
 
-enum class RankList : int32_t;
-struct DBRankTable;
-struct Friend;
 enum class ERecordType : int32_t;
-
+enum class RankList : int32_t;
 struct BadgeInfoData;
 struct DBItemBadge;
 struct DBItemManager;
+struct DBRankTable;
+struct Friend;
 
-/// The lobby. One class spread over files by topic; each topic's operations and members stand together.
+/// The lobby: a top bar and a dock round three pages, and whatever opens above them. It is one class spread over files
+/// by topic, and each topic's operations and members stand together below.
+///
+/// Every visit makes a new lobby on the layouts of the last, so an `Init...` also undoes what that left behind.
+/// A `Refresh...` redraws from the model, a `Show...` switches a part and its listeners, and an `Update...` is a step
+/// of the frame.
 class GmUIMainLayer final : public Layer, public Published<GmUIMainLayer> {
-    // Life and the frame (GmUIMainLayer.cpp)
+    // ---- The screen -------------------------------------------------------------------------------------------------
+
+    // Life, the frame and the back key (GmUIMainLayer.cpp)
 public:
     bool init() override;
     void onEnter() override;
@@ -33,12 +40,14 @@ public:
 
 private:
     void RefreshAll();
-    void SendEntryRequests();
+    /// Asks for, and announces, what happened since the last visit.
+    void CatchUp();
     void touchEvent(Widget& sender);
 
     /// Seconds since the lobby was entered.
     float m_elapsed = 0;
     GmFrameSkip m_heartTimer{0.1f};
+    GmFrameSkip m_tickerTimer{1.f / 60};
     Handle<Panel> m_mainLayout;
 
     // The top bar, the ticker and the dock (TopBar.cpp)
@@ -51,6 +60,7 @@ public:
     /// The counter of that `KeepKind`, if it has one.
     void RefreshCountOf(int keepKind);
     void RefreshLvCount();
+    /// The count of the achievements that can be claimed.
     void RefreshArchiveReciveEnableCnt();
     void UpdateHeartRegenTimeImediately();
     /// Starts the ticker again, with the model's notices.
@@ -93,7 +103,201 @@ private:
     std::vector<Handle<ImageView>> m_pageMarks;
     Page m_curPage = Page::Rankings;
 
-    // The hosted pop-ups, which everybody reaches through the lobby (PopHosting.cpp)
+    // ---- The three pages --------------------------------------------------------------------------------------------
+
+    // My info (pages/MyInfoPage.cpp)
+public:
+    void RefreshNickName();
+    void RefreshMyRecord();
+    void RefreshMyRegion();
+    void RefreshAppellations();
+    void RefreshMyCurrentManagerInfo();
+    /// Offers the first of the titles that are new to me; either answer calls this again.
+    void CheckAppellations();
+
+private:
+    void InitMyInfoPage();
+    void touchMyInfoEvent(Widget& sender);
+    void OfferRegionMove();
+
+    Handle<Button> m_nickChangeButton, m_recordResetButton, m_regionChangeButton, m_titleChangeButton;
+    Handle<Button> m_managerChangeButton, m_infoSettingButton;
+    Handle<Label> m_nickText, m_scoreText, m_regionText, m_titleText, m_managerName, m_managerExplain;
+    Handle<Widget> m_managerPanel;
+
+    // The rankings, with one of three panels showing: my league, another region or my friends (pages/RankingPage.cpp)
+public:
+    void ShowMyLeagueRankPage(bool show);
+    void ShowRegionRankPage(bool show);
+    /// Appends the player's row.
+    void RefreshAddRank(const DBRankTable& player, RankList list);
+    void RemoveMyLeagueRanksItems();
+    void RemoveRegionRanksItems();
+    void RefreshMyLeagueRankOwnerInfo();
+    void RefreshLeagueRegion(int16_t region);
+
+private:
+    static constexpr float kRankTabZoom = 1.05f;
+
+    void InitRankPage();
+    void InitMyLeagueRankPage();
+    void InitBonusGauge();
+    void InitRegionRankPage();
+    void SwitchRankTab(bool toFriends);
+    void ListenToRankRows(const Handle<ListView>& list, bool listen);
+    void ScrollEventRank();
+    void listViewItemEvtMyLeage(ListView& sender);
+    void touchRankView(Widget& sender);
+    /// The request leaves with the next frame, so that a button inside the tapped row can still withdraw it.
+    void AskForPlayerCard(int64_t userId, bool isFriend);
+    void SendPlayerCardRequest();
+
+    Handle<Widget> m_giftRankButton, m_leagueButton, m_mailButton, m_ladderButton, m_settingButton;
+    Handle<Label> m_leagueName;
+    Handle<Widget> m_leagueTab, m_leagueMyRow, m_leagueFriendButton, m_regionTab, m_regionMoveButton;
+    Handle<ListView> m_leagueList, m_regionList;
+    Handle<LoadingBar> m_leagueLoadingBar;
+    bool m_targetInfoPending = false;
+    int64_t m_targetUserId = kNoId;
+    /// 1 for a friend.
+    int8_t m_targetInfoKind = 0;
+
+    // The panel of friends, and the hearts sent from it (pages/FriendRanking.cpp)
+public:
+    void ShowFriendRankPage(bool show);
+    /// Builds the list afresh, and gives each friend a place.
+    void RefreshFriendRank() { RefreshNormalFriendRanks(); }
+    void RefreshFriendRankOwnerInfo();
+    /// Redraws the friend's row.
+    void OnUpdateGameFriend(const Friend& entry);
+    void RemoveFriendRankItem(const Friend& entry);
+
+private:
+    struct HeartCountdown {
+        Handle<Label> text;
+        int shownSeconds;
+    };
+
+    void InitWiramFriendRankPage();
+    void RefreshNormalFriendRanks();
+    void RefreshNormalFriendRankOneItem(Widget* row, const Friend& entry);
+    void RefreshHeartButton(const Handle<Widget>& button, const Friend& entry);
+    void RefreshNoFriendsHint();
+    void UpdateNormalHeartSendUpdate();
+    void touchWiramRank(Widget& sender);
+    void OfferHeart(int64_t friendId);
+    void OfferFriendRemoval(int64_t friendId);
+
+    Handle<Widget> m_friendTab, m_friendMyRow, m_friendLeagueButton, m_friendAddButton, m_inviteButton;
+    Handle<ListView> m_friendList;
+    /// By the friend's id, since a friend may go at any time.
+    std::map<int64_t, HeartCountdown> m_friendHeartTimes;
+
+    // The badges (pages/BadgePage.cpp)
+public:
+    /// Selects the badge's kind and redraws the page; null keeps the selection.
+    void RefreshBadgeBuyPopByItemBadge(const DBItemBadge* badge);
+    void RefreshCurrentBadgeItem();
+
+private:
+    void InitBadgeBuyPage();
+    void InitBadgeDetail(const Node* detail);
+    void RefreshBadgeBuyInScrollInfo();
+    void RefreshBadgeBuyUpInfoByPos(int kind);
+    void RefreshBadgeButtons(bool owned, const BadgeInfoData* info);
+    void touchBuyBadgePage(Widget& sender);
+    void SelectBadgeSlot(int kind);
+
+    /// A slot and a large picture for each kind, in order.
+    std::vector<Handle<Button>> m_badgeSlots;
+    std::vector<Handle<Widget>> m_badgeItems;
+    std::vector<Handle<Widget>> m_badgeAbilityLists;
+    Handle<Button> m_badgeUpgradeButton, m_badgeSkinButton, m_badgeResetButton, m_badgeBuyButton;
+    Handle<Label> m_badgeLevel, m_badgePrice;
+    int m_badgeSlot = kNoSlot;
+
+    // ---- The panels that cover them ---------------------------------------------------------------------------------
+
+    // The result of a badge's upgrade (pages/BadgeUpgrade.cpp)
+public:
+    /// Showing plays the outcome that the model holds, and closes by itself.
+    void ShowBadgeUpgrade(bool show);
+    void StopActionBULightEffect();
+    void startMoveUpgradeBadgeBox();
+
+private:
+    void InitBadgeUpgradeGet();
+    void startBadgeGetPopEff();
+    void endBadgeGetPopEff();
+    void HideBadgeUpLights();
+    void UpdateBadgeUpgrade();
+
+    Handle<Panel> m_badgeUpLayout;
+    Handle<Widget> m_badgeUpLeader, m_badgeUpBackEff1, m_badgeUpBackEff2, m_badgeUpFrontEff, m_badgeUpWhiteEff;
+    std::vector<Handle<ImageView>> m_badgeUpEffects;
+    Handle<Label> m_badgeUpFail, m_badgeUpSuccess;
+    Handle<OxUIPictureBox> m_badgeUpStone;
+    /// The `m_elapsed` at which the outcome was revealed.
+    std::optional<float> m_badgeUpShownAt;
+
+    // The managers (pages/ManagerPanel.cpp)
+public:
+    void ShowManagerBuyPop(bool show);
+    /// Selects the manager's kind and redraws the panel; null keeps the selection.
+    void RefreshManagerBuyPopByItemManager(const DBItemManager* manager);
+    void RefreshManagerBuyPopByCurrentItemManager();
+
+private:
+    void InitManagerBuyPop();
+    void RefreshManagerBuyInScrollINfo();
+    void RefreshManagerBuyUpInfoByPos(int kind);
+    void touchManagerPop(Widget& sender);
+    void SelectManagerSlot(int kind);
+
+    Handle<Panel> m_managerLayout;
+    Handle<Button> m_managerClose, m_managerBuyButton;
+    /// One for each kind, in order.
+    std::vector<Handle<Button>> m_managerSlots;
+    int m_managerSlot = kNoSlot;
+
+    // The coin and heart shops (Shops.cpp)
+public:
+    void ShowCoinShopPop(bool show);
+    void ShowHeartShopPop(bool show);
+
+private:
+    void InitShopCoinPopPage();
+    void InitShopHeartPopPage();
+    void touchShopEvent(Widget& sender);
+
+    Handle<Panel> m_coinShopLayout, m_heartShopLayout;
+    /// The coin packs and the raises of the heart cap, cheapest first.
+    std::vector<Handle<Button>> m_coinShopItems, m_heartShopItems;
+    /// The refill.
+    Handle<Button> m_heartShopFirst;
+    Handle<Button> m_coinShopClose, m_heartShopClose;
+
+    // The wait for an opponent (SearchPanel.cpp)
+public:
+    enum class ESearchUserType : int32_t { Matchmaking, Duel };
+
+    /// Also returns to `Matchmaking`, so the type is set afterwards.
+    void ShowSearchUserPop(bool show);
+    void SetSearchUserPopType(ESearchUserType type);
+
+private:
+    void InitSearchUserPop();
+    void UpdateDuelWait();
+
+    Handle<Panel> m_searchLayout;
+    Handle<Label> m_searchText;
+    ESearchUserType m_searchType = ESearchUserType::Matchmaking;
+    /// The `m_elapsed` at which the wait began.
+    float m_searchStart = 0;
+
+    // ---- Pop-ups ----------------------------------------------------------------------------------------------------
+
+    // Those with a class of their own, which everybody reaches through the lobby (PopHosting.cpp)
 public:
     void ShowSettingPopUp(bool show);
     void ShowNickChangePop(bool show);
@@ -117,6 +321,7 @@ public:
     void ShowWaitPop(bool show);
     void ShowOutNetwork(bool show, bool remove);
 
+    /// The mailbox, and the count on its button.
     void RefreshKeep();
     void RefreshTicketCount();
     void RefreshInItemCnt();
@@ -128,33 +333,34 @@ private:
     void HidePopUps();
     void ShowPop(int tag, bool show);
     bool IsPopShown(int tag) const;
+    void RemoveWebView();
+    void UpdateArchivePage();
 
     void InitSettingPop();
-    void InitKeepPop();
+    void InitNickChangePop();
     void InitPhoneFriendPop();
+    void InitKeepPop();
     void InitLadderRankPop();
     void InitUserRecordPop();
     void InitRankGiftAward();
     void InitRankAwardExplainPop();
-    void InitNickChangePop();
-    void InitAppellationlistPop();
-    void InitSkinChangePop();
     void InitRoomChoicePop();
     void InitRegionSelectWithSpecialPop();
     void InitWatchigListPop();
+    void InitAppellationlistPop();
+    void InitSkinChangePop();
     void InitReplayListPop();
     void InitArchivementPop();
     void InitCouponEnterPop();
     void InitWaitPop();
     void InitOutNetwork();
     void InitWebPop();
-    void RemoveWebView();
-    void UpdateArchivePage();
 
     bool m_archivePageBottom = false;
 
     // The message box, and the queue that shows one thing at a time (PopQueue.cpp)
 public:
+    /// Each `Set...` appends to the queue.
     void SetMessageBoxS(MsgBoxData request);
     void SetLevelUpCongratulation();
     void SetTutorialAwardPop();
@@ -202,24 +408,6 @@ private:
     Handle<Panel> m_lvUpLayout;
     Handle<GmUITouchGroup> m_specialLeagueGroup, m_tutorialAwardGroup;
 
-    // The wait for an opponent (SearchPanel.cpp)
-public:
-    enum class ESearchUserType : int32_t { Matchmaking, Duel };
-
-    /// Also returns to `Matchmaking`, so the type is set afterwards.
-    void ShowSearchUserPop(bool show);
-    void SetSearchUserPopType(ESearchUserType type);
-
-private:
-    void InitSearchUserPop();
-    void UpdateDuelWait();
-
-    Handle<Panel> m_searchLayout;
-    Handle<Label> m_searchText;
-    ESearchUserType m_searchType = ESearchUserType::Matchmaking;
-    /// The `m_elapsed` at which the wait began.
-    float m_searchStart = 0;
-
     // The guided tour of a new player (Tour.cpp)
 public:
     /// Each is the name of a panel of the tour's layout.
@@ -249,6 +437,7 @@ private:
     void HideTutorial();
     void ShowTutorialOnlyVislbie(bool visible);
     void touchTutorial(Widget& sender, TouchPhase phase);
+    void UpdateEnterGuard();
     void UpgradeBadgeForTutorial();
     void AdvanceTutorialByPage();
     void FinishTutorial();
@@ -257,172 +446,8 @@ private:
     Handle<GmUITutoTouchGroup> m_tutorialTouchGroup;
     Handle<Widget> m_tutorialPanel;
     TourStep m_tutorialStep = TourStep::None;
-
-    // The my-info page (pages/MyInfoPage.cpp)
-public:
-    void RefreshNickName();
-    void RefreshMyRecord();
-    void RefreshMyRegion();
-    void RefreshAppellations();
-    void RefreshMyCurrentManagerInfo();
-    /// Offers the first of the titles that are new to me; either answer calls this again.
-    void CheckAppellations();
-
-private:
-    void InitMyInfoPage();
-    void touchMyInfoEvent(Widget& sender);
-    void OfferRegionMove();
-
-    Handle<Button> m_nickChangeButton, m_recordResetButton, m_regionChangeButton, m_titleChangeButton;
-    Handle<Button> m_managerChangeButton, m_infoSettingButton;
-    Handle<Label> m_nickText, m_scoreText, m_regionText, m_titleText, m_managerName, m_managerExplain;
-    Handle<Widget> m_managerPanel;
-
-    // The badge page (pages/BadgePage.cpp)
-public:
-    /// Selects the badge's kind and redraws the page; null keeps the selection.
-    void RefreshBadgeBuyPopByItemBadge(const DBItemBadge* badge);
-    void RefreshCurrentBadgeItem();
-
-private:
-    void InitBadgeBuyPage();
-    void InitBadgeDetail(const Node* detail);
-    void RefreshBadgeBuyInScrollInfo();
-    void RefreshBadgeBuyUpInfoByPos(int kind);
-    void RefreshBadgeButtons(bool owned, const BadgeInfoData* info);
-    void touchBuyBadgePage(Widget& sender);
-    void SelectBadgeSlot(int kind);
-
-    /// A slot and a large picture for each kind, in order.
-    std::vector<Handle<Button>> m_badgeSlots;
-    std::vector<Handle<Widget>> m_badgeItems;
-    std::vector<Handle<Widget>> m_badgeAbilityLists;
-    Handle<Button> m_badgeUpgradeButton, m_badgeSkinButton, m_badgeResetButton, m_badgeBuyButton;
-    Handle<Label> m_badgeLevel, m_badgePrice;
-    int m_badgeSlot = kNoSlot;
-
-    // The result of a badge's upgrade (pages/BadgeUpgrade.cpp)
-public:
-    /// Showing plays the outcome that the model holds, and closes by itself.
-    void ShowBadgeUpgrade(bool show);
-
-private:
-    void InitBadgeUpgradeGet();
-    void startBadgeGetPopEff();
-    void endBadgeGetPopEff();
-    void HideBadgeUpLights();
-    void UpdateBadgeUpgrade();
-
-    Handle<Layer> m_badgeUpLayer;
-    Handle<Panel> m_badgeUpLayout;
-    Handle<Widget> m_badgeUpLeader, m_badgeUpBackEff1, m_badgeUpBackEff2, m_badgeUpFrontEff, m_badgeUpWhiteEff;
-    std::vector<Handle<ImageView>> m_badgeUpEffects;
-    Handle<Label> m_badgeUpFail, m_badgeUpSuccess;
-    Handle<OxUIPictureBox> m_badgeUpStone;
-    /// The `m_elapsed` at which the outcome was revealed.
-    std::optional<float> m_badgeUpShownAt;
-
-    // The manager panel (pages/ManagerPanel.cpp)
-public:
-    void ShowManagerBuyPop(bool show);
-    /// Selects the manager's kind and redraws the panel; null keeps the selection.
-    void RefreshManagerBuyPopByItemManager(const DBItemManager* manager);
-    void RefreshManagerBuyPopByCurrentItemManager();
-
-private:
-    void InitManagerBuyPop();
-    void RefreshManagerBuyInScrollINfo();
-    void RefreshManagerBuyUpInfoByPos(int kind);
-    void touchManagerPop(Widget& sender);
-    void SelectManagerSlot(int kind);
-
-    Handle<Layer> m_managerLayer;
-    Handle<Panel> m_managerLayout;
-    Handle<Button> m_managerClose, m_managerBuyButton;
-    /// One for each kind, in order.
-    std::vector<Handle<Button>> m_managerSlots;
-    int m_managerSlot = kNoSlot;
-
-    // The ranking page, which shows one of three panels: my league, another region or my friends (RankingPage.cpp)
-public:
-    void ShowMyLeagueRankPage(bool show);
-    void ShowRegionRankPage(bool show);
-    void RefreshAddRank(const DBRankTable& player, RankList list);
-    void RemoveMyLeagueRanksItems();
-    void RemoveRegionRanksItems();
-    void RefreshMyLeagueRankOwnerInfo();
-    void RefreshLeagueRegion(int16_t region);
-
-private:
-    static constexpr float kRankTabZoom = 1.05f;
-
-    void InitRankPage();
-    void InitMyLeagueRankPage();
-    void InitBonusGauge();
-    void InitRegionRankPage();
-    void SwitchRankTab(bool toFriends);
-    void ListenToRankRows(const Handle<ListView>& list, bool listen);
-    void ScrollEventRank();
-    void listViewItemEvtMyLeage(ListView& sender);
-    void touchRankView(Widget& sender);
-    /// The request leaves with the next frame, so that a button inside the tapped row can still withdraw it.
-    void AskForPlayerCard(int64_t userId, bool isFriend);
-    void SendPlayerCardRequest();
-
-    Handle<Widget> m_giftRankButton, m_leagueButton, m_mailButton, m_ladderButton, m_settingButton;
-    Handle<Label> m_leagueName;
-    Handle<Widget> m_leagueTab, m_leagueMyRow, m_leagueFriendButton, m_regionTab, m_regionMoveButton;
-    Handle<ListView> m_leagueList, m_regionList;
-    Handle<LoadingBar> m_leagueLoadingBar;
-    bool m_targetInfoPending = false;
-    int64_t m_targetUserId = -1;
-    int8_t m_targetInfoKind = 0; ///< 1 for a friend.
-
-    // The ranking page's panel of friends, and the hearts sent from it (pages/FriendRanking.cpp)
-public:
-    void ShowFriendRankPage(bool show);
-    /// Builds the list afresh, and gives each friend a place.
-    void RefreshFriendRank();
-    void RefreshFriendRankOwnerInfo();
-    /// Redraws the friend's row.
-    void OnUpdateGameFriend(const Friend& entry);
-    void RemoveFriendRankItem(const Friend& entry);
-
-private:
-    struct HeartCountdown {
-        Handle<Label> text;
-        int shownSeconds;
-    };
-
-    void InitWiramFriendRankPage();
-    void RefreshNormalFriendRankOneItem(Widget* row, const Friend& entry);
-    void RefreshHeartButton(const Handle<Widget>& button, const Friend& entry);
-    void RefreshNoFriendsHint();
-    void UpdateNormalHeartSendUpdate();
-    void touchWiramRank(Widget& sender);
-    void OfferFriendRemoval(int64_t friendId);
-
-    Handle<Widget> m_friendTab, m_friendMyRow, m_friendLeagueButton, m_friendAddButton;
-    Handle<ListView> m_friendList;
-    /// By the friend's id, since a friend may go at any time.
-    std::map<int64_t, HeartCountdown> m_friendHeartTimes;
-
-    // The coin and heart shops (Shops.cpp)
-public:
-    void ShowCoinShopPop(bool show);
-    void ShowHeartShopPop(bool show);
-
-private:
-    void InitShopCoinPopPage();
-    void InitShopHeartPopPage();
-    void touchShopEvent(Widget& sender);
-
-    Handle<Panel> m_coinShopLayout, m_heartShopLayout;
-    /// The coin packs and the raises of the heart cap, cheapest first.
-    std::vector<Handle<Button>> m_coinShopItems, m_heartShopItems;
-    /// The refill.
-    Handle<Button> m_heartShopFirst;
-    Handle<Button> m_coinShopClose, m_heartShopClose;
+    /// Set for the first moments, so that a touch meant for the screen before does not skip a step.
+    bool m_enterGuard = false;
 };
 
 /// Empty while there is none.

@@ -12,6 +12,11 @@ constexpr int kPageViewZOrder = 2;
 constexpr float kCurrentMarkScale = 1.2f;
 constexpr uint8_t kOtherMarkOpacity = 128;
 
+Handle<Widget> blinking(const Handle<Widget>& arrow)
+{
+    return arrow.opacity(kOpaque).run(forever(fadeIn(0.5f), fadeOut(0.5f)));
+}
+
 } // namespace
 
 /// The shared layout still carries the page view of the last visit.
@@ -22,8 +27,8 @@ void GmUIMainLayer::ClearPrevWidget()
 
 void GmUIMainLayer::InitPageView()
 {
-    m_nextUp = find(m_mainLayout, "next_u").run(forever(fadeIn(0.5f), fadeOut(0.5f)));
-    m_nextDown = find(m_mainLayout, "next_b").run(forever(fadeIn(0.5f), fadeOut(0.5f)));
+    m_nextUp = blinking(find(m_mainLayout, "next_u"));
+    m_nextDown = blinking(find(m_mainLayout, "next_b"));
     for (const char* mark : {"page_mark01", "page_mark02", "page_mark03"})
         m_pageMarks.push_back(find<ImageView>(m_mainLayout, mark));
 

@@ -86,14 +86,29 @@ bool GmUIMainLayer::IsPopShown(int tag) const
     return pop && pop->IsShown();
 }
 
-void GmUIMainLayer::InitLadderRankPop()
+void GmUIMainLayer::InitSettingPop()
 {
-    addChild(GmUILadder::create());
+    addChild(GmUISettingPop::create());
+}
+
+void GmUIMainLayer::InitNickChangePop()
+{
+    addChild(GmUINickChange::create());
 }
 
 void GmUIMainLayer::InitPhoneFriendPop()
 {
     addChild(GmUINormalFriendAddPop::create());
+}
+
+void GmUIMainLayer::InitKeepPop()
+{
+    addChild(GmUIKeepPop::create());
+}
+
+void GmUIMainLayer::InitLadderRankPop()
+{
+    addChild(GmUILadder::create());
 }
 
 void GmUIMainLayer::InitUserRecordPop()
@@ -111,14 +126,19 @@ void GmUIMainLayer::InitRankAwardExplainPop()
     addChild(GmUIRankAwardExplain::create());
 }
 
+void GmUIMainLayer::InitRoomChoicePop()
+{
+    addChild(GmUIRoomChoicePop::create());
+}
+
 void GmUIMainLayer::InitRegionSelectWithSpecialPop()
 {
     addChild(GmUIRegionSelectWithSpecialPop::create());
 }
 
-void GmUIMainLayer::InitNickChangePop()
+void GmUIMainLayer::InitWatchigListPop()
 {
-    addChild(GmUINickChange::create());
+    addChild(GmUIWatchingList::create());
 }
 
 void GmUIMainLayer::InitAppellationlistPop()
@@ -131,29 +151,9 @@ void GmUIMainLayer::InitSkinChangePop()
     addChild(GmUISkinChangePop::create());
 }
 
-void GmUIMainLayer::InitRoomChoicePop()
-{
-    addChild(GmUIRoomChoicePop::create());
-}
-
-void GmUIMainLayer::InitWatchigListPop()
-{
-    addChild(GmUIWatchingList::create());
-}
-
 void GmUIMainLayer::InitReplayListPop()
 {
     addChild(GmUIReplayList::create());
-}
-
-void GmUIMainLayer::InitSettingPop()
-{
-    addChild(GmUISettingPop::create());
-}
-
-void GmUIMainLayer::InitKeepPop()
-{
-    addChild(GmUIKeepPop::create());
 }
 
 void GmUIMainLayer::InitArchivementPop()

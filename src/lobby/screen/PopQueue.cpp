@@ -8,28 +8,32 @@
 
 namespace {
 
+using Type = PopWaitData::Type;
+
 class PopWaitMessageBox final : public PopWaitData {
 public:
     explicit PopWaitMessageBox(MsgBoxData request) : m_request(std::move(request)) {}
 
     void Excute(GmUIMainLayer& lobby) override { lobby.ShowMessageBoxS(std::move(m_request)); }
-    bool IsMessageBox(EMessageBoxID id) const override { return m_request.id == id; }
+    Type GetType() const override { return Type::MessageBox; }
+    EMessageBoxID GetId() const { return m_request.id; }
 
 private:
     MsgBoxData m_request;
 };
 
-template <void (GmUIMainLayer::*Show)(bool)>
+template <Type kType, void (GmUIMainLayer::*Show)(bool)>
 class PopWaitToShow final : public PopWaitData {
 public:
     void Excute(GmUIMainLayer& lobby) override { (lobby.*Show)(true); }
+    Type GetType() const override { return kType; }
 };
 
-using PopWaitTutorialAward = PopWaitToShow<&GmUIMainLayer::ShowTutorialAwardPop>;
-using PopWaitSpecailRegionLeageAward = PopWaitToShow<&GmUIMainLayer::ShowSpecialRegionLeagePop>;
-using PopRankGiftPop = PopWaitToShow<&GmUIMainLayer::ShowRankGiftPop>;
-using PopLevelupAward = PopWaitToShow<&GmUIMainLayer::ShowLevelUpAwardPop>;
-using PopNoticeWait = PopWaitToShow<&GmUIMainLayer::ShowNoticePop>;
+using PopWaitTutorialAward = PopWaitToShow<Type::TutorialAward, &GmUIMainLayer::ShowTutorialAwardPop>;
+using PopWaitSpecailRegionLeageAward = PopWaitToShow<Type::WorldLeagueAward, &GmUIMainLayer::ShowSpecialRegionLeagePop>;
+using PopRankGiftPop = PopWaitToShow<Type::SeasonReward, &GmUIMainLayer::ShowRankGiftPop>;
+using PopLevelupAward = PopWaitToShow<Type::LevelUpAward, &GmUIMainLayer::ShowLevelUpAwardPop>;
+using PopNoticeWait = PopWaitToShow<Type::Notice, &GmUIMainLayer::ShowNoticePop>;
 
 MsgBoxData reviewBox()
 {
@@ -72,7 +76,9 @@ void GmUIMainLayer::SetNoticePop()
 
 void GmUIMainLayer::RemovePopWaitMessageBoxData(EMessageBoxID id)
 {
-    std::erase_if(m_popWaitList, [id](const auto& entry) { return entry->IsMessageBox(id); });
+    std::erase_if(m_popWaitList, [id](const std::unique_ptr<PopWaitData>& entry) {
+        return entry->GetType() == Type::MessageBox && static_cast<const PopWaitMessageBox&>(*entry).GetId() == id;
+    });
     if (m_messageBox->IsShowing(id))
         HideMessageBox();
 }

@@ -15,7 +15,7 @@ void GmUIMainLayer::InitSearchUserPop()
 {
     m_searchLayout = AttachLayout(*this, EJSON_UI::OpponentSearch, "eJson_SearchUser").active(false);
     m_searchText = find<Label>(m_searchLayout, "search_text").text(Text::SearchPreparing);
-    find(m_searchLayout, "loding").run(forever(rotateBy(2, 360)));
+    find(m_searchLayout, "loding").rotation(0).run(forever(rotateBy(2, 360)));
 }
 
 void GmUIMainLayer::ShowSearchUserPop(bool show)

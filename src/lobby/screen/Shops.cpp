@@ -29,7 +29,7 @@ constexpr Offer kHeartCapRaises[] = {
     {"d", 400, 20, ProfileFlag::kThirdHeartRaise},
 };
 
-constexpr float kPressedRowZoom = 0.02f;
+constexpr float kPressedRowZoom = 1.02f;
 
 struct ShopSetText {
     /// `money` is what the row gives, and `number` its price.
@@ -43,9 +43,7 @@ struct ShopSetText {
 
 Handle<Panel> addShop(Node& lobby, EJSON_UI layout, const char* name, Text title)
 {
-    Layer* holder = Layer::create();
-    lobby.addChild(holder);
-    const Handle<Panel> shop = AttachLayout(*holder, layout, name).active(false);
+    Handle<Panel> shop = AttachLayout(lobby, layout, name).active(false);
     find<Button>(shop, "close").pressedAction();
     find<Label>(shop, "title/f_title").text(title);
     return shop;
@@ -159,12 +157,10 @@ void GmUIMainLayer::touchShopEvent(Widget& sender)
     playSound(closing ? Sound::Close : Sound::Confirm);
     if (&sender == m_coinShopClose)
         ShowCoinShopPop(false);
-    if (&sender == m_heartShopClose)
+    else if (&sender == m_heartShopClose)
         ShowHeartShopPop(false);
-    for (size_t i = 0; i < m_coinShopItems.size(); ++i)
-        if (&sender == m_coinShopItems[i])
-            SetMessageBoxS(coinPackBox(kCoinPacks[i]));
-    for (size_t i = 0; i < m_heartShopItems.size(); ++i)
-        if (&sender == m_heartShopItems[i])
-            SetMessageBoxS(heartCapBox(kHeartCapRaises[i]));
+    else if (const int pack = SlotOf(m_coinShopItems, sender); pack != kNoSlot)
+        SetMessageBoxS(coinPackBox(kCoinPacks[pack]));
+    else if (const int raise = SlotOf(m_heartShopItems, sender); raise != kNoSlot)
+        SetMessageBoxS(heartCapBox(kHeartCapRaises[raise]));
 }

@@ -9,7 +9,6 @@ namespace {
 
 using Step = GmUIMainLayer::TourStep;
 
-/// A touch that was meant for the screen before must not skip the first step.
 constexpr float kEnterGuardSeconds = 0.7f;
 
 constexpr Vec2 kHandStroke = {-200, 0};
@@ -27,7 +26,6 @@ Step after(Step step)
     return static_cast<Step>(static_cast<int>(step) + 1);
 }
 
-/// Among the direct children only: labels further down have such names too.
 Handle<Widget> panelOf(const Node* layout, Step step)
 {
     return find(layout, std::to_string(static_cast<int>(step)));
@@ -118,7 +116,7 @@ void GmUIMainLayer::ShowTutorialOnlyVislbie(bool visible)
 
 void GmUIMainLayer::touchTutorial(Widget& sender, TouchPhase phase)
 {
-    if (m_elapsed <= kEnterGuardSeconds || isSwipe(m_tutorialStep))
+    if (m_enterGuard || isSwipe(m_tutorialStep))
         return;
     if (m_tutorialStep != Step::Upgrade) {
         if (phase == TouchPhase::Began)
@@ -126,6 +124,12 @@ void GmUIMainLayer::touchTutorial(Widget& sender, TouchPhase phase)
     } else if (phase == TouchPhase::Ended && m_tutorialPanel && m_tutorialPanel->hitTest(sender.touch().location)) {
         UpgradeBadgeForTutorial();
     }
+}
+
+void GmUIMainLayer::UpdateEnterGuard()
+{
+    if (m_elapsed > kEnterGuardSeconds)
+        m_enterGuard = false;
 }
 
 /// The overlay makes way for the result, but goes on swallowing touches; so every outcome must bring it back.

@@ -1,5 +1,6 @@
 #include "app/Texts.h"
 #include "engine/core/Log.h"
+#include "lobby/Regions.h"
 #include "lobby/popups/GmUILadder.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/GmNetworkManager.h"
@@ -27,11 +28,6 @@ GmClientModel& model()
 bool isOrdinaryRegion(int region)
 {
     return region >= 0 && region < kWorldLeague;
-}
-
-void askForMyLeague()
-{
-    SendWhenConnected(&GmClientSelect::ReqMyLeagueRankByOffset, 0, int8_t{1});
 }
 
 void setMyRegion(int16_t region)
@@ -86,7 +82,7 @@ void takeSeasonResults(OxMemStream& payload)
         return;
     if (me.m_MyInfo.m_sRegion == kWorldLeague)
         me.m_bEnterWorldLeague = true;
-    askForMyLeague();
+    AskForMyLeague();
 }
 
 } // namespace
@@ -113,7 +109,7 @@ void GmClientSelect::ReqChangeRegionSucc(OxMemStream& payload)
     setMyRegion(region);
     if (model().m_bTutorial)
         Lobby().with(&GmUIMainLayer::ShowTutorial, true, GmUIMainLayer::TourStep::Welcome);
-    askForMyLeague();
+    AskForMyLeague();
 }
 
 void GmClientSelect::ReqChangeRegionFail(OxMemStream& payload)
@@ -128,7 +124,7 @@ void GmClientSelect::ReqRegionChangeByDiamondSucc(OxMemStream& payload)
         payload >> model().m_MyInfo.m_nDia;
         setMyRegion(region);
         Lobby().with(&GmUIMainLayer::RefreshDiamondCount);
-        askForMyLeague();
+        AskForMyLeague();
     }
     Lobby().with(&GmUIMainLayer::ShowRegionSelectWithSpecialPop, false);
 }
@@ -162,7 +158,7 @@ void GmClientSelect::ReqRegionRankByOffsetSucc(OxMemStream& payload)
 void GmClientSelect::ReqRegionRankByOffsetFail(OxMemStream& payload)
 {
     setMyRegion(payload.Read<int16_t>());
-    askForMyLeague();
+    AskForMyLeague();
 }
 
 void GmClientSelect::ReqLadderRankSucc(OxMemStream& payload)
@@ -195,6 +191,6 @@ void GmClientSelect::ReqLastResetTimeStampAndAwardWiramAck(OxMemStream& payload)
         takeSeasonResults(payload);
     } else if (kind == SeasonEnd::WithoutResults) {
         payload >> me.m_sRegion;
-        askForMyLeague();
+        AskForMyLeague();
     }
 }

@@ -4,6 +4,7 @@
 #include "lobby/popups/GmUISettingPop.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/GmClientSelect.h"
+#include "protocol/handlers/Refusals.h"
 #include "protocol/model/GmClientModel.h"
 
 namespace {
@@ -35,11 +36,7 @@ void GmClientSelect::ReqCouponAwardSucc(OxMemStream& payload)
 
 void GmClientSelect::ReqCouponAwardFail(OxMemStream& payload)
 {
-    const auto code = payload.Read<uint8_t>();
-    if (code == kCouponUnknown)
-        Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(Text::CouponInvalid));
-    else if (code == kCouponUsed)
-        Lobby().with(&GmUIMainLayer::SetMessageBoxS, MsgBoxData::Notice(Text::CouponUsed));
+    ShowRefusal(payload.Read<uint8_t>(), {{kCouponUnknown, Text::CouponInvalid}, {kCouponUsed, Text::CouponUsed}});
 }
 
 void GmClientSelect::ReqGPGSyncSucc(OxMemStream& /*payload*/)
