@@ -137,6 +137,10 @@ TEST_P(Tour, ANewPlayerSignsInAndIsKnownTheNextTime)
     EXPECT_EQ(message(), textOf(Text::TermsNotAgreed));
     snap("terms-not-agreed");
     answer("ok");
+    game().key(Key::Back);
+    step(1);
+    snap("terms-quit");
+    answer("no");
     EXPECT_FALSE(GmNetworkManager::m_pInst->GetLoginSelect().IsConnected() || ConnectedGameSession());
 
     for (const auto& [button, address] : {std::pair{"go_01", Text::TermsAddress}, {"go_02", Text::PrivacyAddress}}) {
@@ -284,6 +288,20 @@ TEST_P(Tour, TheServersNoticeOpensInTheLobby)
     EXPECT_EQ(message(), textOf(Text::AskQuit));
 }
 
+TEST_P(Tour, TheSpinnerShieldsTheLobbyWhileAnAnswerIsAwaited)
+{
+    constexpr auto kAwaited = static_cast<uint16_t>(Request::LadderRank);
+    enterLobby();
+    ConnectedGameSession()->AddWaitProtocal(kAwaited);
+    tap("eJson_Main/start");
+    EXPECT_TRUE(shows("eJson_Waiting") && !shows("eJson_StartClassPop"));
+    snap("spinner");
+
+    ConnectedGameSession()->RemoveWaitProtocal(kAwaited);
+    tap("eJson_Main/start");
+    EXPECT_TRUE(!shows("eJson_Waiting") && shows("eJson_StartClassPop"));
+}
+
 TEST_F(SignIn, TheBackKeyAsksBeforeQuittingAndItsBoxIsModal)
 {
     tap("go_01");
@@ -379,6 +397,8 @@ TEST_P(ScriptedThreadedTour, AnOldClientIsSentToTheStore)
     snap("update-required");
     answer("ok");
     EXPECT_THAT(game().openedPages(), testing::SizeIs(1));
+    EXPECT_EQ(textAt("loadingdisc"), textOf(Text::UpdateRequired));
+    snap("update-awaited");
     EXPECT_FALSE(ConnectedGameSession());
 }
 

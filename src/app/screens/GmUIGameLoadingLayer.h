@@ -41,6 +41,8 @@ public:
     void onExit() override;
     void onKeyReleased(Key key) override;
 
+    /// The status line; `kBlank` hides it.
+    void SetLoadingStr(const std::string& text);
     void ShowOutNetwork(bool show, bool remove);
     void ShowServerOut(bool show);
     void SetMessageBoxS(MsgBoxData request);
@@ -48,7 +50,6 @@ public:
 
 private:
     void OnLoadLoadingJson();
-    void SetLoadingStr(const std::string& text);
     void InitOutNetwork();
     void InitWebPop();
     void OpenWebPop(const std::string& url);

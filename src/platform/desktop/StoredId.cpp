@@ -25,7 +25,7 @@ std::string randomId()
 
 std::optional<std::string> storedRandomId(const std::string& path)
 {
-    const std::optional<std::string> stored = Files::readPath(path);
+    std::optional<std::string> stored = Files::readPath(path);
     if (stored && !stored->empty())
         return stored;
 

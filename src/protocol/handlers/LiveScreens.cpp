@@ -1,7 +1,7 @@
 #include "protocol/handlers/LiveScreens.h"
 
+#include "app/Captions.h"
 #include "app/GmSceneManager.h"
-#include "app/Texts.h"
 #include "app/screens/GmUIGameLoadingLayer.h"
 #include "app/screens/LogoLayers.h"
 #include "lobby/ConfirmHandlers.h"
@@ -61,6 +61,8 @@ void LiveScreens::HideTermsPop()
 
 void LiveScreens::ShowUpdateBox()
 {
+    // The sign-in ends here, so the reason stays on the status line after the box has gone.
+    LoadingScreen().with(&GmUIGameLoadingLayer::SetLoadingStr, textOf(Text::UpdateRequired));
     LoadingScreen().with(&GmUIGameLoadingLayer::SetMessageBoxS,
                          MsgBoxData::Notice(Text::UpdateRequired, std::make_unique<MsgBoxEvtHandlerGoUpdate>()));
 }
