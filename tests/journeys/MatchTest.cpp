@@ -12,9 +12,12 @@
 #include <limits>
 
 using testing::Contains;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsFalse;
 using testing::Not;
 
 namespace {
@@ -120,6 +123,7 @@ TEST_P(Tour, AMatchAgainstAPlayerShowsWhatTheServerSays)
 TEST_P(Tour, APlayerWhoDoesNotMoveIsCountedDownAndMovedFor)
 {
     enterLobby();
+    Audio::shared().takePlayed();
     startMatch(game());
     ASSERT_TRUE(waitForMyTurn(game()));
     EXPECT_THAT(Audio::shared().takePlayed(), Not(Contains(HasSubstr("clock")))) << "no clock runs in the opening";
@@ -138,6 +142,34 @@ TEST_P(Tour, APlayerWhoDoesNotMoveIsCountedDownAndMovedFor)
     EXPECT_EQ(MatchBoard().CountStones(client().m_cMyColor), 4);
     EXPECT_THAT(hints(), IsEmpty());
     EXPECT_FALSE(shows(kMatch + "in_time"));
+}
+
+TEST_P(Tour, PassesAreAnnouncedAndTheStonesAreCounted)
+{
+    constexpr float kTurnSeconds = 10;
+    enterLobby();
+    startMatch(game());
+    for (int move = 0; move < 8; ++move)
+        ASSERT_TRUE(playMove(game()));
+    ASSERT_TRUE(waitForMyTurn(game()));
+    for (const auto& [color, banner] : {std::pair{client().m_cOtherColor, "nomore"}, {client().m_cMyColor, "onemore"}}) {
+        receive(Answer::NoticeOneMoreTurn, packet(color, std::bit_cast<int32_t>(kTurnSeconds)));
+        step(1);
+        EXPECT_TRUE(shows(kMatch + banner));
+        snap(std::string("match-") + banner);
+        step(0.8);
+        EXPECT_FALSE(shows(kMatch + banner));
+    }
+
+    MatchBoard().ClearBoardReserve();
+    MatchScreen()->OnGameEnd(client().m_cMyColor);
+    step(1.8);
+    EXPECT_THAT(MatchBoard().GetPlayingStones(), Each(Field(&Stone::m_pJewelEffect, IsFalse())));
+    snap("match-final-count");
+    step(3.7);
+    EXPECT_TRUE(shows(kMatch + "ch_e") && !shows("eJson_GameSet")) << "the manager has the last word";
+    step(0.3);
+    EXPECT_TRUE(shows("eJson_GameSet"));
 }
 
 TEST_F(Journey, ACutLineLeadsBackIntoTheMatch)
@@ -230,6 +262,16 @@ TEST_F(GuestJourney, IsPlayedToItsResultAndLeftWithoutTheServer)
     playToResult(game());
     tap("eJson_GameSet/ok");
     EXPECT_TRUE(waitFor(ESceneType::Lobby, 2));
+}
+
+TEST_F(GuestJourney, MyOwnMoveRollsTheCounter)
+{
+    playAt(game(), hints().front());
+    std::vector<int> seen;
+    for (double time = 0; time < 1; time += Driver::kFrameSeconds, step())
+        if (seen.empty() || seen.back() != shownCount("user_nick"))
+            seen.push_back(shownCount("user_nick"));
+    EXPECT_THAT(seen, ElementsAre(2, 3, 4));
 }
 
 TEST_F(GuestJourney, ASideWithoutAMovePasses)

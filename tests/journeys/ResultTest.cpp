@@ -27,6 +27,7 @@ GmClientModel& model()
 /// Opens the result in the middle of a match, as if that had ended so.
 void showResult(const GameResult& result)
 {
+    model().m_MyInfo.m_nLeagueScore = 5000;
     model().m_GameResult = result;
     MatchScreen()->ShowResultPop(result.m_cResultWinner);
 }
@@ -78,7 +79,6 @@ TEST_F(Journey, ALostMatchIsSavedReplayedToTheSameBoardAndDeleted)
     ASSERT_TRUE(waitFor(kResult + "ok"));
     step(kCountUpSeconds);
     EXPECT_TRUE(shows(kResult + "select_lose"));
-    snap("result-loss");
 
     const int32_t dia = model().m_MyInfo.m_nDia;
     tap(kResult + "replay_save");
@@ -117,12 +117,21 @@ TEST_F(Journey, ALostMatchIsSavedReplayedToTheSameBoardAndDeleted)
     EXPECT_EQ(rowCount(kReplays + "game_list"), 0);
 }
 
-TEST_F(Journey, TheResultTellsDrawsPerfectGamesAndMissionsApart)
+TEST_P(Tour, TheResultTellsDrawsPerfectGamesAndMissionsApart)
 {
     enterLobby();
     startMatch(game());
     waitForMyTurn(game());
     const int8_t me = model().m_cMyColor;
+
+    showResult({.m_cResultWinner = model().m_cOtherColor, .m_nResultScore = -300});
+    EXPECT_EQ(textAt(kResult + "score"), "-300");
+    step(1);
+    snap("result-loss");
+
+    showResult({.m_cResultWinner = kDraw});
+    step(1);
+    snap("result-draw");
 
     MatchBoard().GetEnemy()->m_nStoneCnt = 0;
     MatchBoard().GetMe()->m_nJewelCnt = {1, 2, 3};
@@ -145,9 +154,29 @@ TEST_F(Journey, TheResultTellsDrawsPerfectGamesAndMissionsApart)
     EXPECT_TRUE(shows(kResult + "lose_badge/draw"));
     for (const char* absent : {"win", "lose", "perfectgame"})
         EXPECT_FALSE(shows(kResult + absent)) << absent;
-    snap("result-draw");
     tap(kResult + "ok");
     EXPECT_TRUE(waitFor(ESceneType::Lobby));
+}
+
+TEST_P(Tour, ARefusedSaveSaysWhy)
+{
+    enterLobby();
+    startMatch(game());
+    showResult({.m_cResultWinner = kDraw});
+    receive(Answer::ReqReplaySaveFail, packet(uint8_t{99}));
+    step(1);
+    EXPECT_FALSE(shows("eJson_SmallMsgBox"));
+
+    const std::pair<uint8_t, int> textOfCode[] = {{1, 28}, {2, 2034}, {15, 2036}, {16, 2035}};
+    for (const auto& [code, text] : textOfCode) {
+        receive(Answer::ReqReplaySaveFail, packet(code));
+        step(0.5);
+        EXPECT_EQ(message(), textOf(static_cast<Text>(text)));
+        if (code == ErrorCode::kRefused)
+            snap("result-save-refused");
+        answer("ok");
+    }
+    EXPECT_TRUE(shows(kResult + "ok") && !shows("eJson_SmallMsgBox"));
 }
 
 TEST_F(Journey, ARefusedGiftIsExplainedAndTheResultThenLeaves)

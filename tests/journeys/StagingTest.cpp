@@ -2,6 +2,7 @@
 
 #include "Journey.h"
 #include "Matches.h"
+#include "app/TextEntry.h"
 #include "app/tables/Assisters.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/ParticleSystem.h"
@@ -69,6 +70,29 @@ TEST_P(Tour, AMatchOpensWithBothPlayersCards)
     EXPECT_LT(fromItsCell(), 0.01f);
 }
 
+/// A name that does not fit its place is recorded as a problem.
+TEST_P(Tour, TheWidestNamesAndFullestBadgesFit)
+{
+    enterLobby();
+    startMatch(game(), RoomClass::kBeginner);
+    const char* letter = GetParam() == Language::Korean ? "뷁" : GetParam() == Language::Japanese ? "龍" : "W";
+    for (BoardUser& user : MatchBoard().m_Users) {
+        user.m_strNick.clear();
+        for (int glyph = 0; glyph < kMostNameGlyphs; ++glyph)
+            user.m_strNick += letter;
+        user.m_cAbilityCnt = 5;
+        user.m_cAbility = {1, 2, 3, 4, 5};
+    }
+    MatchBoard().ClearBoardReserve();
+    MatchScreen().with(&GmHudlayer::OnGameStart, false).with(&GmHudlayer::PlayStartVSSequence);
+    step(3);
+    snap("versus-long-names");
+    step(4);
+    snap("match-long-names");
+    MatchScreen()->ShowResultPop(kDraw);
+    step(1);
+}
+
 TEST_P(Tour, ManagersCommentAndPlayersPullFaces)
 {
     enterLobby();
@@ -76,6 +100,8 @@ TEST_P(Tour, ManagersCommentAndPlayersPullFaces)
     ASSERT_TRUE(waitFor("ch_e/bubbletext"));
     step(1);
     EXPECT_EQ(textAt("ch_e/ch_name"), textAt("partner_nick"));
+    const Rect bubble = Driver::find("ch_e/bubbletext")->parent()->worldBox();
+    EXPECT_LT(bubble.x + bubble.width, Driver::find("clock_back")->worldBox().x) << "the clock stays in sight";
     snap("manager-greeting");
     step(1.3);
     EXPECT_FALSE(shows("ch_e"));

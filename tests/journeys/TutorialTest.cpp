@@ -37,6 +37,7 @@ TEST_P(Tour, TheTutorialForgivesWrongMoves)
     enterTutorial(kOwl);
     EXPECT_EQ(textAt(kBubble), Line(16));
     EXPECT_TRUE(shows("tu00") && shows("ch/char_1") && !shows("ch/char_0"));
+    EXPECT_EQ(textAt("partner_nick"), textAt("ch/ch_name"));
     snapWith("tuto", "tutorial-welcome");
 
     hearTheManagerOut();

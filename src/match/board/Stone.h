@@ -82,6 +82,7 @@ public:
     void SetOpacity(uint8_t opacity) { m_pPictureBox.opacity(opacity); }
     /// Of its centre, from the board's lower-left corner.
     Vec2 GetPosition() const { return m_pPictureBox.position(); }
+    Size GetContentSize() const { return m_pPictureBox ? m_pPictureBox->size() : Size{}; }
     Vec2 GetWorldCenter() const { return m_pPictureBox ? m_pPictureBox->worldCenter() : Vec2{}; }
 
     void ActionFadeOutAllStone(float seconds);

@@ -10,7 +10,9 @@ enum class EWhenBoard : int32_t {
     MyLineFull = 3,
     Lose = 4,
     Win = 5,
+    Trouble = 6, ///< Nothing cues this one, or `NoMove`.
     Start = 7,
+    NoMove = 8,
     Draw = 9,
     /// The opposing manager's reply to a corner, in single play.
     AfterEnemyCorner = 10,

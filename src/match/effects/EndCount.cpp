@@ -19,6 +19,9 @@ constexpr float kSecondsBetweenLetters = 0.1f;
 constexpr float kLetterSeconds = 7;
 constexpr float kLetterFps = 16;
 constexpr float kLetterScale = 1.7f;
+constexpr int kLetterSide = 64;
+/// The letters' places lie 48 points right of the screen's middle; held here, the word is centred.
+constexpr Vec2 kLetterAnchor = {0.5f + 48 / (kLetterSide * kLetterScale), 0.5f};
 
 /// The screen's width is cut into seven, and the word starts at the second cut.
 Vec2 PlaceOfLetter(int index)
@@ -40,6 +43,9 @@ void BoardEndDirectReserve::Start()
         board.Reserve<BoardEndDJGMReserve>(start, start + kLetterSeconds, index);
     }
     board.ActionFadeOutAllStone(kFadeSeconds);
+    // A match that ends early leaves jewels, whose marks would lie on the counted stones.
+    for (Stone* stone : board.GetPlayingStones())
+        stone->DetachJewelEffect();
     LineUp(board.GetMe());
     LineUp(board.GetEnemy());
 }
@@ -85,8 +91,8 @@ void BoardEndDJGMReserve::Start()
     if (!hud)
         return;
     const std::string file = format("images/stop%d.png", m_nIndex + 1);
-    const Handle letter(OxUIPictureBox::create({file.c_str(), 16, 64, 64, 4}));
-    hud.add(letter.tag(kLetterTag).scale(kLetterScale).position(PlaceOfLetter(m_nIndex)));
+    const Handle letter(OxUIPictureBox::create({file.c_str(), 16, kLetterSide, kLetterSide, 4}));
+    hud.add(letter.tag(kLetterTag).anchor(kLetterAnchor).scale(kLetterScale).position(PlaceOfLetter(m_nIndex)));
     letter->m_fFps = kLetterFps;
     letter->SetAnimation(true);
 

@@ -65,7 +65,7 @@ void BoardStoneChanger::End()
 void BoardLineFullEffect::Start()
 {
     std::vector<Stone*> line;
-    if (MatchBoard().IsCurrentEndLineFull(m_cell.row, m_cell.col, line))
+    if (MatchBoard().IsCurrentEndLineFull(m_nRow, m_nCol, line))
         playSound(Sound::LineFull);
     for (Stone* stone : line)
         stone->PlayLineFullEffect();

@@ -66,12 +66,16 @@ private:
 /// Lights the cell's row and column where one colour fills them.
 class BoardLineFullEffect final : public BoardReserveOf<BoardReserve::EType::LineFull> {
 public:
-    BoardLineFullEffect(float start, float end, CellPos cell) : BoardReserveOf(start, end), m_cell(cell) {}
+    BoardLineFullEffect(float start, float end, int row, int col)
+        : BoardReserveOf(start, end), m_nRow(row), m_nCol(col)
+    {
+    }
 
 private:
     void Start() override;
 
-    CellPos m_cell;
+    int32_t m_nRow;
+    int32_t m_nCol;
 };
 
 /// A light circles each stone that has turned.

@@ -99,7 +99,7 @@ bool MoveTimeline::QueueLineFull(const Stone& stone, float at)
     std::vector<Stone*> line;
     const bool full = m_board.IsCurrentEndLineFull(stone.m_cRow, stone.m_cCol, line);
     if (full)
-        m_board.Reserve<BoardLineFullEffect>(at, at, CellPos{stone.m_cRow, stone.m_cCol});
+        m_board.Reserve<BoardLineFullEffect>(at, at, stone.m_cRow, stone.m_cCol);
     return full;
 }
 

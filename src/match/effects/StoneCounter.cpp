@@ -38,11 +38,21 @@ void BoardStoneCntUIReserve::Start()
     const Handle hud = MatchScreen();
     if (!hud || m_bSuperseded)
         return;
-    SupersedeEarlierRolls();
+    const std::vector earlier = GetEarlierRolls();
+    // A tap in a local match is counted twice, and the second count must not cut the first one's roll short.
+    if (m_cOldCount == m_cNewCount && !earlier.empty())
+        return;
+    for (BoardStoneCntUIReserve* roll : earlier)
+        roll->m_bSuperseded = true;
+
     hud.with(m_bMine ? &GmHudlayer::GetNodeMyUIStoneCnt : &GmHudlayer::GetNodeEnemyUIStoneCnt, m_DigitSprites,
              m_DigitFonts);
     ShowCount(m_cOldCount);
+    RollDigits();
+}
 
+void BoardStoneCntUIReserve::RollDigits()
+{
     for (size_t place = 0; place < std::min(m_DigitSprites.size(), m_DoneTimes.size()); ++place) {
         const Handle<Sprite>& letter = m_DigitSprites[place];
         if (letter && letter->actionCount() > 0)
@@ -55,15 +65,17 @@ void BoardStoneCntUIReserve::Start()
     }
 }
 
-void BoardStoneCntUIReserve::SupersedeEarlierRolls()
+std::vector<BoardStoneCntUIReserve*> BoardStoneCntUIReserve::GetEarlierRolls() const
 {
+    std::vector<BoardStoneCntUIReserve*> rolls;
     for (const auto& item : MatchBoard().m_Reserves) {
         if (item.get() == this)
-            return;
-        auto* earlier = dynamic_cast<BoardStoneCntUIReserve*>(item.get());
-        if (earlier && earlier->m_bMine == m_bMine)
-            earlier->m_bSuperseded = true;
+            break;
+        auto* roll = dynamic_cast<BoardStoneCntUIReserve*>(item.get());
+        if (roll && roll->m_bMine == m_bMine)
+            rolls.push_back(roll);
     }
+    return rolls;
 }
 
 bool BoardStoneCntUIReserve::DontDoUpdate(float dt)

@@ -21,7 +21,9 @@ public:
 private:
     void Start() override;
     void End() override;
-    void SupersedeEarlierRolls();
+    /// Those of the same player that are still queued.
+    std::vector<BoardStoneCntUIReserve*> GetEarlierRolls() const;
+    void RollDigits();
     void ShowCount(int count) const;
 
     int8_t m_cOldCount;

@@ -15,7 +15,7 @@ bool GmHudlayer::init()
 void GmHudlayer::onEnter()
 {
     Layer::onEnter();
-    GmUINetworkOut::AddTo(*this);
+    InitOutNetwork();
     scheduleUpdate();
 }
 
@@ -24,7 +24,7 @@ void GmHudlayer::onExit()
     unscheduleUpdate();
     Scheduler::shared().setTimeScale(1);
     StopClockSound();
-    GmUINetworkOut::ShowOn(*this, false, true);
+    ShowOutNetwork(false, true);
     ClearCustomSeq();
     RemoveMessageBox();
     // If the next match has begun already, the board and the layout are its own.
@@ -39,13 +39,24 @@ void GmHudlayer::onExit()
     Layer::onExit();
 }
 
+void GmHudlayer::InitOutNetwork()
+{
+    GmUINetworkOut::AddTo(*this);
+}
+
+void GmHudlayer::ShowOutNetwork(bool show, bool remove)
+{
+    GmUINetworkOut::ShowOn(*this, show, remove);
+}
+
 void GmHudlayer::UpdateCustom(float dt)
 {
     GmClientModel& model = *GmClientModel::m_pInst;
     model.m_fServerGameTime += dt;
     model.m_fGameTime += dt;
     UpdateGameTime();
-    UpdateResultTime(dt);
+    if (m_bResultCounting)
+        UpdateResultTime(dt);
     MatchBoard().Update(dt);
     OxLuaUIManager::m_pInst->Update(dt);
     UpdateCustomSeqs(dt);

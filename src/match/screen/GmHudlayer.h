@@ -3,6 +3,7 @@
 #include "app/MessageBox.h"
 #include "app/Sounds.h"
 #include "app/screens/Published.h"
+#include "engine/scene/ParticleSystem.h"
 #include "engine/ui/Widgets.h"
 #include "match/board/Board.h"
 #include "match/effects/EWhenBoard.h"
@@ -27,8 +28,11 @@ public:
     void onExit() override;
     void update(float dt) override { UpdateCustom(dt); }
     void onTouchesEnded(const Touch& /*touch*/) override { AdvanceTutorial(); }
+    /// The notice that the connection is lost.
+    void ShowOutNetwork(bool show, bool remove);
 
 private:
+    void InitOutNetwork();
     /// The only place where the match's time passes.
     void UpdateCustom(float dt);
 
@@ -64,8 +68,10 @@ public:
     static std::string GetShownName(const BoardUser& user);
     /// Fills the slots "level<count>_<k>" under `badge` with the player's ability icons, and hides the others.
     static void ShowAbilities(Node* badge, const BoardUser& user);
-    /// The stone counters' bitmap font for that colour.
-    static const char* GetCountFont(int color);
+    /// The font of a stone count depends on the colour, so the layout's label under `parent` only says where it stands.
+    /// This hides that one, and adds a new one in its place.
+    static Handle<BitmapLabel> AddCountLabel(const Handle<Widget>& parent, const char* modelName, const char* name,
+                                             int color);
 
     void ShowUserInfoMy() { ShowUserInfo(m_pMyProfile, MatchBoard().GetMe()); }
     void ShowUserInfoEnemy() { ShowUserInfo(m_pEnemyProfile, MatchBoard().GetEnemy()); }
@@ -141,7 +147,10 @@ private:
     void InitTurns();
     void InitClock();
     void UpdateGameTime();
-    void OnTurnSecond();
+    /// Returns the seconds that it shows.
+    int ShowTurnSecond();
+    /// Online, it is the server that moves for a player whose time is up.
+    void MoveForGuest();
     void ShowCountdown(int seconds);
     void SetTimerString(const std::string& text) { m_pTimeText.text(text); }
     void StartWatch();
@@ -183,6 +192,7 @@ public:
     void ShakeBoard(float strengthX, float strengthY);
 
 private:
+    void CreateParticleSystem(const Handle<Node>& board);
     void CreateStoneParticle(Node* form);
     void PlaceStone(Stone& stone, int8_t color);
     void PlayMove(Stone& stone, const BoardFlipInfo& flips, bool mine);
@@ -191,6 +201,8 @@ private:
     static bool CheckForfeit(int color) { return !MatchBoard().HasLegalMove(color); }
 
     std::vector<Handle<OxUIPictureBox>> m_EffectStars;
+    Handle<Node> m_pStoneParticleBatch;
+    Handle<ParticleSystem> m_pStoneParticle;
     Handle<Widget> m_pAttackEffect;
     std::shared_ptr<AnimationPlayback> m_pEdgeLoopAction;
 
@@ -290,6 +302,7 @@ private:
     Handle<Node> m_pCenterManager;
     Vec2 m_vMyCharPos;
     Vec2 m_vEnemyCharPos;
+    Vec2 m_vCenterCharPos;
     Vec2 m_vSpeechPos;
     int32_t m_nJokeAtSecond = 0; ///< Of the match clock; no joke is told until it has passed.
     int32_t m_nJokeCount = 0;
@@ -330,6 +343,8 @@ public:
     void HideMessageBox();
 
 private:
+    enum ResultText { kExperienceText, kLeagueScoreText, kGameScoreText, kScoreChangeText, kResultTextCount };
+
     void InitResult();
     void InitWinParticles();
     void PlayWinParticle();
@@ -348,13 +363,13 @@ private:
     Handle<Widget> m_pRewardPanel;
     Handle<Button> m_pResultOkButton;
     Handle<Button> m_pResultSaveButton;
-    Handle<BitmapLabel> m_pResultScore;
-    Handle<Label> m_pResultRankScore;
+    std::array<Handle<TextWidget>, kResultTextCount> m_pResultTexts;
     Handle<Label> m_pResultCountText;
     Handle<Widget> m_pWinParticles;
     Handle<MessageBox> m_pMsgBox;
-    std::optional<ScoreCountUp> m_ResultCountUp; ///< While it runs.
-    int m_nResultSoundHandle = kNoSound;         ///< Of the losing tune.
+    ScoreCountUp m_ResultCountUp;
+    bool m_bResultCounting = false;
+    int m_nResultSoundHandle = kNoSound; ///< Of the losing tune.
     bool m_bGiftRefused = false;
 
     // Saving the match as a replay (ReplaySave.cpp)
@@ -390,6 +405,7 @@ private:
     Handle<Button> m_pReplayNormalButton;
     Handle<Button> m_pReplaySlowButton;
     Handle<Button> m_pReplayFastButton;
+    float m_fReplaySpeed = 1;
 };
 
 /// Empty while there is none.

@@ -39,7 +39,9 @@ constexpr ManagerComment kBetweenPlayers[] = {
     {MyLineFull, Sound::ManagerPleased, Mine, 2},
     {Lose, Sound::ManagerWorried, Mine, 7},
     {Win, Sound::ManagerPleased, Mine, 6},
+    {Trouble, Sound::ManagerWorried, Mine, 5},
     {Start, Sound::ManagerPleased, Mine, 4},
+    {NoMove, Sound::ManagerWorried, Mine, 11},
     {Draw, {}, Mine, 12},
     {Joke, {}, Mine, 1},
 };
@@ -50,6 +52,7 @@ constexpr ManagerComment kAgainstAManager[] = {
     {MyLineFull, Sound::ManagerWorried, Theirs, 34},
     {Lose, Sound::ManagerWorried, Theirs, 38},
     {Win, Sound::ManagerPleased, Theirs, 37},
+    {Trouble, Sound::ManagerWorried, Theirs, 32},
     {Start, Sound::ManagerPleased, Theirs, 32},
     {Draw, {}, Theirs, 12},
     {AfterEnemyCorner, Sound::ManagerCutIn, Theirs, 36},
@@ -60,6 +63,10 @@ constexpr ManagerComment kAgainstAManager[] = {
 constexpr int kFigureTag = 88;
 constexpr int kFigureZOrder = 10;
 constexpr int kMostJokes = 2;
+// A joke waits this long, and up to its spread more.
+constexpr int kJokePauseSeconds = 10;
+constexpr int kFirstJokeSpread = 50;
+constexpr int kNextJokeSpread = 10;
 
 /// Null when nobody has anything to say.
 const ManagerComment* Choose(std::span<const ManagerComment> table, EWhenBoard moment)
@@ -113,20 +120,21 @@ void GmHudlayer::InitManagers()
 
     m_vMyCharPos = m_pMyCharNode.position();
     m_vEnemyCharPos = m_pEnemyCharNode.position();
+    m_vCenterCharPos = m_pCenterCharNode.position();
     m_vSpeechPos = m_pSpeech.position();
 
     m_pMyManager = FigureOn(m_pMyCharNode, "MyManagerNormal");
     m_pEnemyManager = FigureOn(m_pEnemyCharNode, "EnemyManagerNormal");
     m_pCenterManager = FigureOn(m_pSpeech, "CenterManager");
-    m_nJokeAtSecond = 10 + Random::below(50);
+    m_nJokeAtSecond = kJokePauseSeconds + Random::below(kFirstJokeSpread);
 }
 
 void GmHudlayer::RestManagers()
 {
     m_pMyCharNode.stopActions().position(m_vMyCharPos).visible(false);
     m_pEnemyCharNode.stopActions().position(m_vEnemyCharPos).visible(false);
+    m_pCenterCharNode.stopActions().position(m_vCenterCharPos).visible(false);
     m_pSpeech.stopActions().position(m_vSpeechPos);
-    m_pCenterCharNode.visible(false);
 }
 
 void GmHudlayer::PlayManager(EWhenBoard moment)
@@ -195,5 +203,5 @@ void GmHudlayer::PlayJoke()
     ++m_nJokeCount;
     const float lastFlip = MatchBoard().GetReserveEndTimeByType(BoardReserve::EType::StoneChanger);
     MatchBoard().Reserve<BoardManagerShowHide>(lastFlip, lastFlip + BoardManagerShowHide::kSeconds, Joke);
-    m_nJokeAtSecond += 10 + Random::below(10);
+    m_nJokeAtSecond += kJokePauseSeconds + Random::below(kNextJokeSpread);
 }

@@ -12,6 +12,9 @@ namespace {
 /// One for each direction.
 constexpr int kStarCount = 8;
 constexpr int kStarZOrder = 100;
+constexpr int kEmitterTag = 1;
+constexpr int kEmitterBatchTag = 1000;
+constexpr int kEmitterZOrder = 10;
 constexpr Vec2 kBoardCenter = {360, 360};
 /// The layout draws the flashes this far off the centre of "att_eff", the other way.
 constexpr Vec2 kFlashOffset = {10, 10};
@@ -21,10 +24,12 @@ constexpr float kTurnLimit = 15;
 constexpr float kExtraTurnLimit = 10;
 constexpr float kReplayPace = 3;
 constexpr float kCornerShow = 9;
+constexpr float kShortestThought = 2;
+constexpr int kThoughtSpreadHundredths = 300;
 
 float computersThought()
 {
-    return 2 + static_cast<float>(Random::below(300)) / 100;
+    return kShortestThought + static_cast<float>(Random::below(kThoughtSpreadHundredths)) / 100;
 }
 
 std::string flashName(int effect)
@@ -106,6 +111,15 @@ void GmHudlayer::HandOverTurn(int8_t mover, bool corner)
 }
 
 // What the effects draw with
+
+/// An emitter of stars over the stones, at rest.
+void GmHudlayer::CreateParticleSystem(const Handle<Node>& board)
+{
+    m_pStoneParticle = ParticleSystem::create("images/eff_stars.plist", TextureCache::get("images/stars.png"));
+    m_pStoneParticleBatch = Widget::create();
+    m_pStoneParticleBatch.add(m_pStoneParticle.tag(kEmitterTag).with(&ParticleSystem::stop));
+    board.add(m_pStoneParticleBatch.tag(kEmitterBatchTag), kEmitterZOrder);
+}
 
 void GmHudlayer::CreateStoneParticle(Node* form)
 {

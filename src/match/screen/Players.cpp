@@ -18,6 +18,8 @@ constexpr int kMostAbilities = 5;
 constexpr int kAbilityTagBase = 999;
 constexpr int kTen = 10;
 constexpr float kCounterRollSeconds = 2.2f;
+constexpr const char* kDarkCountFont = "ui_reversi/data/font/score_font.fnt";
+constexpr const char* kLightCountFont = "ui_reversi/data/font/score_fontb.fnt";
 
 Handle<Node> abilitySlot(const Node* badge, int count, int k)
 {
@@ -41,17 +43,6 @@ void appendDigits(std::span<const Handle<BitmapLabel>> fonts, std::vector<Handle
     }
 }
 
-/// A label in that font takes the place of the layout's.
-Handle<BitmapLabel> replaceDigit(const Handle<Label>& nick, const char* modelName, const char* name, const char* font)
-{
-    const Handle model = find(nick, modelName).visible(false);
-    if (!model)
-        return nullptr;
-    const Handle digit(BitmapLabel::create("0", font));
-    nick.add(digit.name(name).position(model.position()).anchor(model->anchor()).scale(model->scale().x));
-    return digit;
-}
-
 double winRate(const BoardUser& user)
 {
     const int64_t games = int64_t{user.m_nWin} + user.m_nLose + user.m_nDraw;
@@ -68,6 +59,8 @@ void GmHudlayer::InitPlayers()
     m_pEnemyBadgePos = find(m_pIngameRoot, "2p_badge_position");
     InitProfile(m_pMyProfile = find(m_pIngameRoot, "1p_profile"));
     InitProfile(m_pEnemyProfile = find(m_pIngameRoot, "2p_profile"));
+    for (const char* score : {"u_game_point", "p_game_point"})
+        find<BitmapLabel>(m_pIngameRoot, score).text(kBlank);
     DressPlayers(nullptr, nullptr);
 }
 
@@ -75,6 +68,7 @@ void GmHudlayer::InitPlayers()
 void GmHudlayer::InitProfile(const Handle<Widget>& profile)
 {
     profile.visible(true).tappable(!GmClientModel::m_pInst->m_bTutorial, this, &GmHudlayer::touchUserInfo);
+    find(profile, "inform").visible(true);
     GmWidgetUtil::RecursiveOpacity(profile, 0);
 }
 
@@ -112,8 +106,9 @@ void GmHudlayer::RefreshStoneLvStar(Node* badgePos, const BoardUser* user)
 
 std::string GmHudlayer::GetShownName(const BoardUser& user)
 {
-    const bool manager = !user.m_bMe && MatchBoard().m_cMatchKind == Board::kSinglePlay;
-    return manager ? ManagerName(user.m_sManager) : user.m_strNick;
+    // The tutorial's opponent goes by the teacher's name, which is its nickname.
+    const bool singlePlay = MatchBoard().m_cMatchKind == Board::kSinglePlay && !GmClientModel::m_pInst->m_bTutorial;
+    return singlePlay && !user.m_bMe ? ManagerName(user.m_sManager) : user.m_strNick;
 }
 
 void GmHudlayer::ShowAbilities(Node* badge, const BoardUser& user)
@@ -152,9 +147,15 @@ void GmHudlayer::touchUserInfo(Widget& /*sender*/)
 
 // Stone counters
 
-const char* GmHudlayer::GetCountFont(int color)
+Handle<BitmapLabel> GmHudlayer::AddCountLabel(const Handle<Widget>& parent, const char* modelName, const char* name,
+                                              int color)
 {
-    return color == CellValue::kLight ? "ui_reversi/data/font/score_fontb.fnt" : "ui_reversi/data/font/score_font.fnt";
+    const Handle model = find(parent, modelName).visible(false);
+    if (!model)
+        return nullptr;
+    const Handle label(BitmapLabel::create("0", color == CellValue::kLight ? kLightCountFont : kDarkCountFont));
+    parent.add(label.name(name).position(model.position()).anchor(model->anchor()).scale(model->scale().x));
+    return label;
 }
 
 GmHudlayer::CountFonts GmHudlayer::SetStoneFontChange(const Handle<Label>& nick, const BoardUser* user)
@@ -164,9 +165,8 @@ GmHudlayer::CountFonts GmHudlayer::SetStoneFontChange(const Handle<Label>& nick,
     GmWidgetUtil::RemoveNamed(nick, "__onenumber");
     if (!user)
         return {};
-    const char* font = GetCountFont(user->m_cColor);
-    CountFonts fonts = {replaceDigit(nick, "ten_number", "__tennumber", font),
-                        replaceDigit(nick, "one_number", "__onenumber", font)};
+    CountFonts fonts = {AddCountLabel(nick, "ten_number", "__tennumber", user->m_cColor),
+                        AddCountLabel(nick, "one_number", "__onenumber", user->m_cColor)};
     SetStoneCnt(fonts, user->m_nStoneCnt);
     return fonts;
 }

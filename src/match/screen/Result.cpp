@@ -28,7 +28,10 @@ constexpr const char* kStoneFigure = "__StoneClone";
 
 constexpr const char* kConfetti = "WinParticleWidget";
 constexpr int kConfettiZOrder = 10;
+constexpr int kConfettiBatchTag = 199;
 constexpr int kConfettiKinds = 3;
+/// Each kind has this tag plus its number.
+constexpr int kConfettiTagBase = 100;
 constexpr Vec2 kConfettiSource = {360, 1380};
 /// Seconds, so that it is in full flow from the start.
 constexpr int kConfettiHeadStart = 20;
@@ -36,17 +39,6 @@ constexpr int kConfettiHeadStart = 20;
 const GameResult& gameResult()
 {
     return GmClientModel::m_pInst->m_GameResult;
-}
-
-/// The layout's label only says where the count stands, since the font depends on the colour.
-void showStoneCount(const Handle<Widget>& badge, const BoardUser& user)
-{
-    GmWidgetUtil::RemoveNamed(badge, kStoneCount);
-    const auto model = find<BitmapLabel>(badge, "1p").visible(false);
-    if (!model)
-        return;
-    const Handle count(BitmapLabel::create(format("%02d", user.m_nStoneCnt), GmHudlayer::GetCountFont(user.m_cColor)));
-    badge.add(count.name(kStoneCount).position(model.position()).anchor(model->anchor()).scale(model->scale().x));
 }
 
 void showStoneFigure(const Handle<Widget>& badge, const BoardUser& user, const OxUIPictureBox* stoneTemplate)
@@ -85,8 +77,8 @@ void GmHudlayer::InitResult()
                                 });
     m_pResultOkButton = find<Button>(m_pRewardPanel, "ok").pressedAction();
     m_pResultSaveButton = find<Button>(m_pRewardPanel, "replay_save").pressedAction();
-    m_pResultRankScore = find<Label>(m_pScorePanel, "f_rank_score");
-    m_pResultScore = find<BitmapLabel>(m_pScorePanel, "score");
+    m_pResultTexts = {find<Label>(m_pRewardPanel, "f_lv_point").shadow(), find<Label>(m_pScorePanel, "f_rank_score"),
+                      find<Label>(m_pScorePanel, "f_game_score"), find<BitmapLabel>(m_pScorePanel, "score")};
     m_pResultCountText = find<Label>(m_pRewardPanel, "f_coin_number").shadow();
     InitWinParticles();
     InitReplaySave();
@@ -95,17 +87,18 @@ void GmHudlayer::InitResult()
 void GmHudlayer::InitWinParticles()
 {
     GmWidgetUtil::RemoveNamed(m_pGameSetRoot, kConfetti);
-    m_pWinParticles = Handle(Widget::create()).name(kConfetti);
-    m_pGameSetRoot.add(m_pWinParticles, kConfettiZOrder);
+    m_pWinParticles = Handle(Widget::create()).name("WinParticleBatch").tag(kConfettiBatchTag);
+    m_pGameSetRoot.add(Handle(Widget::create()).name(kConfetti).add(m_pWinParticles), kConfettiZOrder);
 }
 
 void GmHudlayer::PlayWinParticle()
 {
     const Texture* texture = TextureCache::get("images/party.png");
-    m_pWinParticles->removeAllChildren();
     for (int kind = 0; kind < kConfettiKinds; ++kind) {
+        if (findByTag(m_pWinParticles, kConfettiTagBase + kind))
+            continue;
         const Handle confetti(ParticleSystem::create(format("images/party%d.plist", kind), texture));
-        m_pWinParticles.add(confetti.position(kConfettiSource));
+        m_pWinParticles.add(confetti.tag(kConfettiTagBase + kind).position(kConfettiSource));
         for (int second = 0; second < kConfettiHeadStart; ++second)
             confetti.with(&ParticleSystem::update, 1.f);
     }
@@ -156,10 +149,12 @@ void GmHudlayer::ShowScores()
 {
     const GameResult& result = gameResult();
     find(m_pScorePanel, "best_score").visible(result.m_cResultR != 0);
-    find<Label>(m_pScorePanel, "f_game_score").text(Common::FormatComma(result.m_nResultP));
-    m_pResultRankScore.text(kBlank);
-    m_pResultScore.text((result.m_nResultScore < 0 ? "" : "+") + Common::FormatComma(result.m_nResultScore));
-    m_ResultCountUp.emplace(GmClientModel::m_pInst->m_MyInfo.m_nLeagueScore, result);
+    const char* plus = result.m_nResultScore < 0 ? "" : "+";
+    m_pResultTexts[kLeagueScoreText].text(kBlank);
+    m_pResultTexts[kGameScoreText].text(Common::FormatComma(result.m_nResultP));
+    m_pResultTexts[kScoreChangeText].text(plus + Common::FormatComma(result.m_nResultScore));
+    m_ResultCountUp = {GmClientModel::m_pInst->m_MyInfo.m_nLeagueScore, result};
+    m_bResultCounting = true;
 }
 
 void GmHudlayer::ShowRewards(const BoardUser* meAsWinner)
@@ -170,7 +165,7 @@ void GmHudlayer::ShowRewards(const BoardUser* meAsWinner)
         find<Label>(m_pRewardPanel, name).shadow().text(std::to_string(amount));
     };
     m_pResultCountText.text("0");
-    show("f_lv_point", gameResult().m_nResultB);
+    m_pResultTexts[kExperienceText].text(std::to_string(gameResult().m_nResultB));
     show("f_dia_number", meAsWinner ? meAsWinner->m_nJewelCnt[kDiaJewel] : 0);
     show("f_gat_box", missionGift ? 1 : 0);
 }
@@ -184,20 +179,18 @@ void GmHudlayer::ShowResultBadge(const std::string& side, const BoardUser* user,
     find(badge, "draw").visible(draw);
     find(badge, "select_" + side).visible(user->m_bMe);
     find<Label>(badge, "f_" + side + "_nic").text(GetShownName(*user));
-    showStoneCount(badge, *user);
+    GmWidgetUtil::RemoveNamed(badge, kStoneCount);
+    AddCountLabel(badge, "1p", kStoneCount, user->m_cColor).text(format("%02d", user->m_nStoneCnt));
     showStoneFigure(badge, *user, m_pStoneTemplate);
 }
 
 void GmHudlayer::UpdateResultTime(float dt)
 {
-    if (!m_ResultCountUp)
-        return;
-    m_ResultCountUp->Update(dt);
-    m_pResultScore.text(Common::FormatComma(gameResult().m_nResultScore));
-    m_pResultRankScore.text(Common::FormatComma(m_ResultCountUp->GetLeagueScore()));
-    m_pResultCountText.text(std::to_string(m_ResultCountUp->GetCoins()));
-    if (m_ResultCountUp->IsOver())
-        m_ResultCountUp.reset();
+    m_ResultCountUp.Update(dt);
+    m_pResultTexts[kScoreChangeText].text(Common::FormatComma(gameResult().m_nResultScore));
+    m_pResultTexts[kLeagueScoreText].text(Common::FormatComma(m_ResultCountUp.GetLeagueScore()));
+    m_pResultCountText.text(std::to_string(m_ResultCountUp.GetCoins()));
+    m_bResultCounting = !m_ResultCountUp.IsOver();
 }
 
 void GmHudlayer::touchResultPop(Widget& sender)
@@ -216,7 +209,7 @@ void GmHudlayer::HideResultPop()
 {
     if (!m_pGameSetRoot)
         return;
-    m_ResultCountUp.reset();
+    m_bResultCounting = false;
     MatchBoard().Reserve<BoardLeaveRoomPktReserve>(kSlideSeconds, 1);
     m_pResultOkButton.touchable(false);
     m_pResultSaveButton.touchable(false);

@@ -8,6 +8,7 @@ struct GameResult;
 /// over the bonus that is part of it, and then the coins appear.
 class ScoreCountUp {
 public:
+    ScoreCountUp() = default;
     /// `leagueScore` is that after the match.
     ScoreCountUp(int32_t leagueScore, const GameResult& result);
 
@@ -24,12 +25,12 @@ private:
     void Hold(float seconds, float dt);
     void NextState();
 
-    int64_t m_finalScore;
-    int64_t m_change;
-    int64_t m_bonus;
-    int32_t m_coins;
+    int64_t m_finalScore = 0;
+    int64_t m_change = 0;
+    int64_t m_bonus = 0;
+    int32_t m_coins = 0;
 
-    int64_t m_shownScore;
+    int64_t m_shownScore = 0;
     State m_nResultState = State::Waiting;
     float m_fResultElapsed = 0; ///< In the current state.
 };

@@ -53,10 +53,12 @@ void GmHudlayer::OnInitGameData()
 void GmHudlayer::InitBoard()
 {
     const Handle center = find(m_pIngameRoot, "position");
-    m_pStoneBatch = find<Node>(attachForm(center, "pan", "panWidget"), "batchnode_pan");
+    const Handle board = attachForm(center, "pan", "panWidget");
+    m_pStoneBatch = find<Node>(board, "batchnode_pan");
     m_pStoneTemplate = find<OxUIPictureBox>(m_pStoneBatch, "hero").visible(false);
     if (m_pStoneTemplate && m_pStoneTemplate->GetFrameCount() == 1)
         m_pStoneTemplate->AddBatchNodeFrame(Sheet::kStones);
+    CreateParticleSystem(board);
     CreateStoneParticle(attachForm(center, "effform", "panEff"));
 
     m_pAttackEffect = find(center, "att_eff").visible(false);

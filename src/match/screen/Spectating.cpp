@@ -29,6 +29,7 @@ void GmHudlayer::InitSpectating()
     m_pReplayNormalButton = find<Button>(m_pReplayPanel, "start").touchable(false).pressedAction();
     m_pReplaySlowButton = find<Button>(m_pReplayPanel, "slow").touchable(false).pressedAction();
     m_pReplayFastButton = find<Button>(m_pReplayPanel, "fast").touchable(false).pressedAction();
+    find(m_pIngameRoot, "stop").visible(false);
 
     m_pObserverPanel = find(m_pMissionBack, "01");
     m_pObserverExitButton = find<Button>(m_pIngameRoot, "exit").pressedAction();
@@ -68,9 +69,10 @@ void GmHudlayer::touchReplaySpeed(Widget& sender)
 {
     playSound(Sound::Confirm);
     MarkReplaySpeed(&sender);
-    Scheduler::shared().setTimeScale(&sender == m_pReplaySlowButton   ? kSlowSpeed
-                                     : &sender == m_pReplayFastButton ? kFastSpeed
-                                                                      : kNormalSpeed);
+    m_fReplaySpeed = &sender == m_pReplaySlowButton   ? kSlowSpeed
+                     : &sender == m_pReplayFastButton ? kFastSpeed
+                                                      : kNormalSpeed;
+    Scheduler::shared().setTimeScale(m_fReplaySpeed);
 }
 
 void GmHudlayer::touchObserve(Widget& /*sender*/)

@@ -144,27 +144,29 @@ void GmHudlayer::UpdateGameTime()
     if (!m_bClockRunning || m_bGameEnded)
         return;
     const auto second = static_cast<int32_t>(model.m_fGameTime);
-    if (std::exchange(m_nTurnSecond, second) != second)
-        OnTurnSecond();
-    else if (isMyTurn() && model.m_fTurnLimit - static_cast<float>(m_nTurnSecond) < kCountdownSeconds)
+    if (std::exchange(m_nTurnSecond, second) != second && ShowTurnSecond() == 0 && model.m_bGuest && isMyTurn())
+        return MoveForGuest();
+    if (isMyTurn() && model.m_fTurnLimit - static_cast<float>(m_nTurnSecond) < kCountdownSeconds)
         PlayClockSound();
 }
 
-void GmHudlayer::OnTurnSecond()
+int GmHudlayer::ShowTurnSecond()
 {
     const GmClientModel& model = *GmClientModel::m_pInst;
     const int left = std::max(0, static_cast<int>(std::floor(model.m_fTurnLimit - model.m_fGameTime + 0.5f)));
     SetTimerString(std::to_string(left));
-    if (!isMyTurn())
-        return;
-    if (left >= 1 && left <= kCountdownSeconds)
+    if (isMyTurn() && left >= 1 && left <= kCountdownSeconds)
         ShowCountdown(left);
+    return left;
+}
 
-    // Online, it is the server that moves for a player whose time is up.
+void GmHudlayer::MoveForGuest()
+{
+    const int8_t color = MatchBoard().m_cTurn;
     int8_t row = 0;
     int8_t col = 0;
-    if (left == 0 && model.m_bGuest && MatchBoard().Computer(model.m_cMyColor, row, col))
-        OnReversi(model.m_cMyColor, row, col);
+    if (MatchBoard().Computer(color, row, col))
+        OnReversi(color, row, col);
 }
 
 void GmHudlayer::ShowCountdown(int seconds)
