@@ -7,7 +7,7 @@
 
 #include <cstdio>
 
-int main(int argc, char** argv)
+int main(int argc, char** argv) // NOLINT(bugprone-exception-escape): only a mistake in the options below would throw.
 {
     standin::Options options{
         .dataFolder = Files::defaultDataFolder("tamberly-standin"),
