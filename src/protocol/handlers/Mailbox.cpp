@@ -21,6 +21,7 @@ void readStock(OxMemStream& payload, int16_t kind)
     switch (kind) {
     case KeepKind::kDia: payload >> me.m_nDia; break;
     case KeepKind::kCoin: payload >> me.m_llCoin; break;
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): a number, not a character
     case KeepKind::kHeart: GmGameInfo::m_pInst->m_nHeart = payload.Read<int8_t>(); break;
     case KeepKind::kFirstItem: payload >> me.m_sInItemCnt[0]; break;
     case KeepKind::kSecondItem: payload >> me.m_sInItemCnt[1]; break;
