@@ -26,7 +26,7 @@ constexpr float kFlightFps = 30;
 /// Adds `content` over the board, in a widget of its own.
 Handle<Widget> PutOnStage(GmHudlayer& hud, Node* content, int tag)
 {
-    const Handle holder = Handle(Widget::create()).tag(tag).add(content);
+    Handle holder = Handle(Widget::create()).tag(tag).add(content);
     hud.m_pIngameRoot.add(holder, kJewelZOrder);
     return holder;
 }

@@ -134,8 +134,7 @@ void GmHudlayer::ShowUserInfo(const Handle<Widget>& profile, const BoardUser* us
     GmWidgetUtil::RecursiveOpacity(profile, kOpaque);
     profile.stopActions().run(sequence(delay(5), ActionRecurciveFadeTo::create(0.5f, 0)));
     find<Label>(profile, "winning_back").text(formatText(Text::MatchWinRate, winRate(*user)));
-    find<Label>(profile, "ranking")
-        .text(formatText(Text::MatchLadderScore, Common::FormatComma(user->m_nLadderScore)));
+    find<Label>(profile, "ranking").text(formatText(Text::MatchLadderScore, Common::FormatComma(user->m_nLadderScore)));
 }
 
 void GmHudlayer::touchUserInfo(Widget& /*sender*/)
@@ -153,7 +152,7 @@ Handle<BitmapLabel> GmHudlayer::AddCountLabel(const Handle<Widget>& parent, cons
     const Handle model = find(parent, modelName).visible(false);
     if (!model)
         return nullptr;
-    const Handle label(BitmapLabel::create("0", color == CellValue::kLight ? kLightCountFont : kDarkCountFont));
+    Handle label(BitmapLabel::create("0", color == CellValue::kLight ? kLightCountFont : kDarkCountFont));
     parent.add(label.name(name).position(model.position()).anchor(model->anchor()).scale(model->scale().x));
     return label;
 }

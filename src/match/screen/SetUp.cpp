@@ -18,7 +18,7 @@ constexpr int kCornerZOrder = 1;
 Handle<Sprite> attachForm(const Handle<Widget>& place, const char* formName, const char* holderName)
 {
     GmWidgetUtil::RemoveNamed(place, holderName);
-    const Handle form(OxLuaUIManager::m_pInst->GetFormSprite(formName));
+    Handle form(OxLuaUIManager::m_pInst->GetFormSprite(formName));
     place.add(Handle(Widget::create()).name(holderName).position(place.center()).add(form.position({})));
     return form;
 }

@@ -34,7 +34,7 @@ bool isMyTurn()
 Handle<Widget> initCenterImage(const Node* root, const char* name)
 {
     const bool korean = GmClientModel::m_pInst->GetLanguage() == Language::Korean;
-    const Handle image = find(root, name).visible(false);
+    Handle image = find(root, name).visible(false);
     find(image, "kr").visible(korean);
     find(image, "eng").visible(!korean);
     return image;
@@ -52,7 +52,9 @@ Handle<ProgressRing> ringOf(const Handle<Widget>& dial)
     if (!holder) {
         const Handle ring(ProgressRing::create("images/clock_a01.png"));
         holder = Widget::create();
-        holder.name("TimerWidget").position(dial.center()).add(ring.tag(kRingTag).with(&ProgressRing::setReversed, true));
+        holder.name("TimerWidget")
+            .position(dial.center())
+            .add(ring.tag(kRingTag).with(&ProgressRing::setReversed, true));
         dial.add(holder);
     }
     return findByTag<ProgressRing>(holder, kRingTag);
@@ -99,8 +101,8 @@ void GmHudlayer::NoticeTurn(int8_t color, float limit)
     SetTimerString(std::to_string(static_cast<int>(limit)));
 
     const Board& board = MatchBoard();
-    ReserveHints(
-        std::max(board.GetReserveEndTimeByType(EType::StartRotate), board.GetReserveEndTimeByType(EType::StartManager)));
+    ReserveHints(std::max(board.GetReserveEndTimeByType(EType::StartRotate),
+                          board.GetReserveEndTimeByType(EType::StartManager)));
     SetMyTurnEffect(isMyTurn());
     StartWatch();
     StopClockSound();
@@ -130,8 +132,8 @@ void GmHudlayer::ReserveHints(float notBefore)
     if (!GmClientModel::m_pInst->IsPlayersTurn())
         return;
     Board& board = MatchBoard();
-    const float at = std::max(
-        {notBefore, board.GetReserveEndTimeByType(EType::StoneChanger), board.GetReserveEndTimeByType(EType::LineFull)});
+    const float at = std::max({notBefore, board.GetReserveEndTimeByType(EType::StoneChanger),
+                               board.GetReserveEndTimeByType(EType::LineFull)});
     board.Reserve<BoardEnablePosShow>(at, at);
 }
 
@@ -172,8 +174,8 @@ void GmHudlayer::MoveForGuest()
 void GmHudlayer::ShowCountdown(int seconds)
 {
     m_pCountdownFont.text(std::to_string(seconds)).stopActions().visible(true).opacity(0).scale(2);
-    m_pCountdownFont.run(together(sequence(fadeIn(0.1f), delay(0.8f), fadeOut(0.1f)),
-                                  sequence(scaleTo(0.2f, 2.4f), scaleTo(0.2f, 2))));
+    m_pCountdownFont.run(
+        together(sequence(fadeIn(0.1f), delay(0.8f), fadeOut(0.1f)), sequence(scaleTo(0.2f, 2.4f), scaleTo(0.2f, 2))));
 }
 
 void GmHudlayer::StartWatch()
