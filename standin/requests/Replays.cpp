@@ -1,6 +1,5 @@
+#include "engine/core/RapidJson.h"
 #include "standin/requests/Call.h"
-
-#include <rapidjson/writer.h>
 
 #include <ctime>
 

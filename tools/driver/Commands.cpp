@@ -2,12 +2,10 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Problems.h"
+#include "engine/core/RapidJson.h"
 #include "engine/core/Utf8.h"
 #include "engine/ui/Label.h"
 #include "framework/ui/OxUIPictureBox.h"
-
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 #include <charconv>
 #include <map>

@@ -95,6 +95,8 @@ Driver::Driver(Options options) : m_options(std::move(options)), m_time(m_option
         });
         m_error = m_servers->error();
     }
+    if (!m_options.packageFolder.empty())
+        Files::setPackageFolder(m_options.packageFolder);
     if (m_error.empty())
         launch();
 }

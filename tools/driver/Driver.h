@@ -22,6 +22,8 @@ class Driver {
 public:
     struct Options {
         std::string dataFolder;
+        /// In place of the usual package, from the moment when the stand-in servers have read their tables.
+        std::string packageFolder;
         std::string loginHost = "127.0.0.1";
         /// The device's; a language that the player has chosen wins.
         Language language = Language::English;

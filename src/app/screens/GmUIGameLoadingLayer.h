@@ -89,6 +89,7 @@ private:
     void ReqLoginServerConnect();
 
     ELoadSequenceType m_loadState = ELoadSequenceType::Stopped;
+    uint16_t m_requestedTextures = 0;
     uint16_t m_loadedTextures = 0;
 
     // The terms of use: Terms.cpp

@@ -4,6 +4,7 @@
 #include "app/services/GmLuaRegister.h"
 #include "app/services/GmSoundManager.h"
 #include "app/services/LocalConfigData.h"
+#include "engine/core/Problems.h"
 #include "engine/render/TextureCache.h"
 #include "engine/script/LuaState.h"
 #include "framework/ui/OxLuaUIManager.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr const char* kResourceScript = "loadingdata.lua";
-/// As many as that script asks for.
+/// As many as that script asks for when it is whole.
 constexpr uint16_t kTextureCount = 25;
 constexpr unsigned kLastLayoutStep = 45;
 constexpr int32_t kGuestLeagueScore = 5000;
@@ -79,10 +80,16 @@ void GmUIGameLoadingLayer::LoadTextures()
     logLine("%s start loading data...", "Update");
     Lua::runFile(GmLuaRegister::m_pInst->m_pLuaState, kResourceScript);
     logLine("%s end loading data...", "Update");
+
+    if (m_requestedTextures < kTextureCount)
+        Problems::report("%s: asks for %d pictures of %d", kResourceScript, m_requestedTextures, kTextureCount);
+    if (m_requestedTextures == 0)
+        HandleMessage({GmMsgData::Type::TextureLoaded, 0});
 }
 
 void GmUIGameLoadingLayer::AddResource(const char* path)
 {
+    ++m_requestedTextures;
     // The screen may be gone by the time that a texture arrives.
     TextureCache::loadAsync(path, [](const Texture*) { LoadingScreen().with(&GmUIGameLoadingLayer::loadingCallBack); });
 }
@@ -94,7 +101,8 @@ void GmUIGameLoadingLayer::loadingCallBack()
 
 void GmUIGameLoadingLayer::HandleMessage(const GmMsgData& message)
 {
-    if (message.type != GmMsgData::Type::TextureLoaded || message.parameter != kTextureCount)
+    const uint16_t awaited = std::min(m_requestedTextures, kTextureCount);
+    if (message.type != GmMsgData::Type::TextureLoaded || message.parameter != awaited)
         return;
     GmClientModel::m_pInst->m_bLoadingFlag = true;
     SetLoadState(ELoadSequenceType::BeginLayouts);

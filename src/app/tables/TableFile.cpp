@@ -2,7 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
+#include "engine/core/Problems.h"
 #include "framework/text/Format.h"
 
 bool TableFile::read(Language language, const std::function<void(Json row)>& takeRow) const
@@ -14,6 +14,7 @@ bool TableFile::read(Language language, const std::function<void(Json row)>& tak
             logLine("Err..%s", document.error());
         else if (logsErrors)
             logLine("parse Error");
+        Problems::report("%s: not a list of rows", name.c_str());
         return false;
     }
 

@@ -2,9 +2,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Problems.h"
-
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include "engine/core/RapidJson.h"
 
 bool Json::isArray() const
 {

@@ -45,6 +45,8 @@ std::optional<BitmapFont> load(const std::string& name)
     const std::optional<std::string> text = Files::read(name);
     if (!text)
         return std::nullopt;
+    if (!text->ends_with('\n'))
+        Problems::report("%s: ends in the middle of a line", name.c_str());
 
     BitmapFont font = {.name = name};
     for (std::string_view rest = *text; !rest.empty();) {

@@ -59,7 +59,12 @@ void stamp(Bitmap& target, int x, int y, uint8_t coverage, int spread)
 
 class Face {
 public:
-    explicit Face(const char* name) : m_measuring(open(name)), m_drawing(m_measuring ? open(name) : nullptr) {}
+    explicit Face(const char* name) : m_measuring(open(name)), m_drawing(m_measuring ? open(name) : nullptr)
+    {
+        // A file that has lost its outlines still opens, and draws blanks.
+        if (m_drawing && !rasterise('M', kMeasuringSize, 0))
+            Problems::report("%s: the letters have no shapes", name);
+    }
 
     bool has(char32_t character) const { return m_drawing && TTF_GlyphIsProvided32(m_measuring.get(), character); }
 
