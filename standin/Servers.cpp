@@ -125,6 +125,21 @@ bool Servers::setBalances(const std::string& nickname, const Balances& balances)
     return true;
 }
 
+std::optional<std::string> Servers::board(const std::string& nickname)
+{
+    const Account* player = m_parts->world.findByNickname(nickname);
+    const Match* match = player ? m_parts->game->arena().matchOf(player->id) : nullptr;
+    if (!match)
+        return std::nullopt;
+    std::string cells(kCells, '.');
+    for (const Colour colour : {Dark, Light})
+        for (Cells stones = match->position().stones(colour); stones != 0;) {
+            const Cell cell = takeFirst(stones);
+            cells[(rowOf(cell) - 1) * kSide + columnOf(cell) - 1] = colour == Dark ? '0' : '1';
+        }
+    return cells;
+}
+
 void Servers::letPlayersWin(bool yielding)
 {
     m_parts->game->arena().letPlayersWin(yielding);

@@ -56,6 +56,8 @@ public:
     std::optional<Balances> balances(const std::string& nickname);
     /// A connected client is told its new coins, dia and hearts. False when nobody has that nickname.
     bool setBalances(const std::string& nickname, const Balances& balances);
+    /// Of the match that this player is in: 64 of '0' for dark, '1' for light and '.', row by row.
+    std::optional<std::string> board(const std::string& nickname);
     /// Makes the residents play to lose against players.
     void letPlayersWin(bool yielding);
 

@@ -22,13 +22,16 @@ const std::string kMessageBox = "eJson_SmallMsgBox/";
 INSTANTIATE_TEST_SUITE_P(In, Tour, testing::Values(Language::English, Language::Korean, Language::Japanese),
                          [](const auto& info) { return fileSuffix(info.param); });
 
-void Journey::launch(Language language, bool standin)
+void Journey::launch(Language language, bool standin, uint32_t seed)
 {
     Problems::clear();
     Audio::shared().takePlayed(); // What earlier journeys of this process heard.
     m_language = language;
-    m_driver = std::make_unique<Driver>(Driver::Options{
-        .dataFolder = m_data.path(), .loginHost = privateLoopbackHost(), .language = language, .standin = standin});
+    m_driver = std::make_unique<Driver>(Driver::Options{.dataFolder = m_data->path(),
+                                                        .loginHost = privateLoopbackHost(),
+                                                        .language = language,
+                                                        .seed = seed,
+                                                        .standin = standin});
     ASSERT_EQ(m_driver->error(), "");
 }
 

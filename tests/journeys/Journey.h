@@ -20,7 +20,9 @@ protected:
     void SetUp() override { launch(Language::English); }
     void TearDown() override;
     /// Without the stand-in, the test plays the servers itself.
-    void launch(Language language, bool standin = true);
+    void launch(Language language, bool standin = true, uint32_t seed = 1);
+    /// Makes the next launch a first one, in a new world. No game may be running.
+    void eraseData() { m_data = std::make_unique<TemporaryFolder>(); }
 
     Driver& game() { return *m_driver; }
     standin::Servers& servers() { return *m_driver->servers(); }
@@ -85,7 +87,7 @@ protected:
 private:
     bool isAwaitingAnswer() const;
 
-    TemporaryFolder m_data;
+    std::unique_ptr<TemporaryFolder> m_data = std::make_unique<TemporaryFolder>();
     Language m_language = Language::English;
     std::unique_ptr<Driver> m_driver;
 };

@@ -208,3 +208,13 @@ TEST_F(Journey, AGiftOfNoKnownKindOpensAsAMysteryAndOpensAgainFromTheStart)
     step(1);
     EXPECT_EQ(textAt(kGift + "f_item_name_number"), textOf(Text::GiftUnnamed));
 }
+
+TEST_F(Journey, TheWidestNicknameFitsTheOpeningAndTheResult)
+{
+    const std::string widest = "WWWWWWWWWWWWWW";
+    enterLobby(widest);
+    servers().letPlayersWin(true);
+    startMatch(game());
+    playToResult(game());
+    EXPECT_EQ(textAt("f_win_nic"), widest);
+}
