@@ -58,6 +58,17 @@ TEST_F(GuidedTour, OnlyWhatAStepAsksForLeavesIt)
     EXPECT_TRUE(shows("eJson_TutoAward")) << "and the back key has queued nothing";
 }
 
+TEST_F(GuidedTour, EndsWhenTwoQuickFlicksPassTheLastPage)
+{
+    beginGuidedTour();
+    followGuide(10);
+    for (int flicks = 0; flicks < 2; ++flicks)
+        game().drag({510, 600}, {210, 600}, 0.05);
+    step(1);
+    ASSERT_TRUE(shows("eJson_Badgebuy") && !shows("eJson_Rank"));
+    EXPECT_EQ(guideStep(), 0) << "it would ask for a swipe that leads nowhere";
+}
+
 TEST_F(GuidedTour, GoesOnWhenTheUpgradeIsRefused)
 {
     beginGuidedTour();

@@ -155,8 +155,8 @@ void GmUIMainLayer::AdvanceTutorialByPage()
     if ((m_tutorialStep == Step::SwipeToBadges && m_curPage == Page::Badges) ||
         (m_tutorialStep == Step::SwipeToMyInfo && m_curPage == Page::MyInfo))
         ShowTutorial(true, after(m_tutorialStep));
-    else if (m_tutorialStep == Step::SwipeToRankings && m_curPage == Page::Rankings)
-        FinishTutorial();
+    else if (m_tutorialStep == Step::SwipeToRankings && m_curPage != Page::MyInfo)
+        FinishTutorial(); // Two quick flicks pass the rankings without a stop.
 }
 
 void GmUIMainLayer::FinishTutorial()
