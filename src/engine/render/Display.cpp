@@ -206,3 +206,13 @@ Bitmap Display::readPixels() const
                          bitmap.width * int{sizeof(Color)});
     return bitmap;
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// The graphics driver keeps tables for good in its globals. Unloaded, it would leave them to be reported as leaks.
+extern "C" int dlclose(void* /*library*/)
+{
+    return 0;
+}
+#endif
+#endif
