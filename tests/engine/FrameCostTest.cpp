@@ -1,39 +1,9 @@
+#include "bench/Allocations.h"
 #include "engine/scene/ParticleSystem.h"
 #include "engine/scene/Sprite.h"
 #include "support/Stage.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-
-namespace {
-
-thread_local int t_allocations = 0;
-
-} // namespace
-
-// Kept out of line, where the compiler cannot take `free` for a mismatch of `new`.
-
-[[gnu::noinline]] void* operator new(size_t bytes, const std::nothrow_t& /*tag*/) noexcept
-{
-    ++t_allocations;
-    return std::malloc(bytes);
-}
-
-[[gnu::noinline]] void* operator new(size_t bytes)
-{
-    return operator new(bytes, std::nothrow);
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept
-{
-    std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, size_t /*bytes*/) noexcept
-{
-    std::free(memory);
-}
 
 TEST(FrameCostTest, RunningAnimationsAllocateNothingAndDrawInOneBatchForEachClip)
 {
@@ -51,12 +21,12 @@ TEST(FrameCostTest, RunningAnimationsAllocateNothingAndDrawInOneBatchForEachClip
     list->scrollToEnd(3);
     Stage::frame();
     EXPECT_EQ(stage.record().batches().size(), 2u);
-    ASSERT_GT(t_allocations, 0);
+    const size_t allocations = allocationCount();
+    ASSERT_GT(allocations, 0u);
 
-    t_allocations = 0;
     for (int frame = 0; frame < 120; ++frame) {
         Stage::frame();
         stage.record();
     }
-    EXPECT_EQ(t_allocations, 0);
+    EXPECT_EQ(allocationCount(), allocations);
 }

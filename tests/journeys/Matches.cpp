@@ -53,11 +53,7 @@ bool waitForMyTurn(Driver& game)
 
 std::vector<CellPos> hints()
 {
-    std::vector<CellPos> cells;
-    for (const Stone* stone : MatchBoard().GetPlayingStones())
-        if (stone->m_bEnablePlace && stone->m_pPictureBox.isVisible())
-            cells.push_back({stone->m_cRow, stone->m_cCol});
-    return cells;
+    return Driver::hints();
 }
 
 void playAt(Driver& game, CellPos cell)
@@ -79,7 +75,8 @@ bool playMove(Driver& game)
 
 void playToEnd(Driver& game)
 {
-    while (playMove(game)) {}
+    while (playMove(game)) {
+    }
 }
 
 void playToResult(Driver& game)

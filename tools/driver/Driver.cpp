@@ -134,11 +134,16 @@ void Driver::step(double seconds)
         runFrame();
 }
 
-void Driver::runFrame()
+void Driver::prepareFrame(double seconds)
 {
-    m_time.advance(kFrameSeconds);
+    m_time.advance(seconds);
     waitForWorkers();
     waitForPackets();
+}
+
+void Driver::runFrame()
+{
+    prepareFrame(kFrameSeconds);
     Director::shared().runFrame(static_cast<float>(kFrameSeconds));
     if (Director::shared().hasEnded())
         shutDown();
@@ -247,6 +252,15 @@ std::optional<std::string> Driver::board()
             const int8_t value = board->GetStone(row, column)->m_cType;
             cells += IsColor(value) ? static_cast<char>('0' + value) : '.';
         }
+    return cells;
+}
+
+std::vector<CellPos> Driver::hints()
+{
+    std::vector<CellPos> cells;
+    for (const Stone* stone : MatchBoard().GetPlayingStones())
+        if (stone->m_bEnablePlace && stone->m_pPictureBox.isVisible())
+            cells.push_back({stone->m_cRow, stone->m_cCol});
     return cells;
 }
 

@@ -11,6 +11,7 @@
 
 class Display;
 class GmApplication;
+struct CellPos;
 
 namespace standin {
 class Servers;
@@ -56,6 +57,8 @@ public:
 
     /// Runs at least one frame, without drawing.
     void step(double seconds = 0);
+    /// For a caller that runs the frame itself: moves the clock on, and waits for the workers and the packets.
+    void prepareFrame(double seconds);
     /// Lets time pass without a frame.
     void skipTime(double seconds) { m_time.advance(seconds); }
 
@@ -78,6 +81,8 @@ public:
     ESceneType scene() const;
     /// 64 of '0', '1' and '.', row by row; nothing when there is no board.
     static std::optional<std::string> board();
+    /// The cells that show a hint.
+    static std::vector<CellPos> hints();
     /// The addresses that the game has opened outside itself.
     const std::vector<std::string>& openedPages() const { return m_openedPages; }
 

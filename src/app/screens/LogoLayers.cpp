@@ -1,6 +1,7 @@
 #include "app/screens/LogoLayers.h"
 
 #include "app/GmSceneManager.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Handle.h"
 
@@ -15,6 +16,14 @@ bool LogoBackdrop::init()
 {
     addChild(Handle(Sprite::create(kLogoPicture)).position(size().center()));
     return ColorLayer::init();
+}
+
+bool GmUILogoLayer::init()
+{
+    const bool made = LogoBackdrop::init();
+    // Nothing else happens under the logo, so no later frame need wait for a picture.
+    TextureCache::preloadFolders({"images", "ui_reversi/data"});
+    return made;
 }
 
 void GmUILogoLayer::update(float dt)

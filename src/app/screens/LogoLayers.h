@@ -14,6 +14,7 @@ public:
 class GmUILogoLayer final : public LogoBackdrop {
 public:
     GmUILogoLayer() { scheduleUpdate(); }
+    bool init() override;
     void update(float dt) override;
 
 private:

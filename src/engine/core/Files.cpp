@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdlib>
@@ -110,6 +111,18 @@ std::optional<std::string> Files::read(std::string_view name)
         Problems::report("%s: %s", std::string(name).c_str(), reason);
     }
     return content;
+}
+
+std::vector<std::string> Files::list(std::string_view folder)
+{
+    const fs::path root = fullPath(folder);
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, error), end; !error && entry != end; entry.increment(error))
+        if (std::error_code ignored; entry->is_regular_file(ignored))
+            names.push_back(folder / entry->path().lexically_relative(root));
+    std::ranges::sort(names);
+    return names;
 }
 
 std::optional<std::string> Files::readPath(const std::string& path)

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The read-only application package and the player's writable data folder. Both are set before any thread starts.
 namespace Files {
@@ -21,6 +22,8 @@ std::string defaultDataFolder(std::string_view program);
 std::string fullPath(std::string_view name);
 /// A file of the package, whole. One that cannot be read is recorded as a problem.
 std::optional<std::string> read(std::string_view name);
+/// The names of the files in and below a folder of the package, sorted; none when it is absent.
+std::vector<std::string> list(std::string_view folder);
 
 /// Any file, whole; on failure `errno` says why.
 std::optional<std::string> readPath(const std::string& path);

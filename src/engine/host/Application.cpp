@@ -1,5 +1,6 @@
 #include "engine/host/Application.h"
 
+#include "engine/core/Heap.h"
 #include "engine/core/UserDefaults.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -8,6 +9,7 @@
 
 Application::Application()
 {
+    Heap::releaseLargeBlocksAtOnce();
     UserDefaults::shared().load();
 }
 

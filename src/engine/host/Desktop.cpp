@@ -1,5 +1,6 @@
 #include "engine/host/Desktop.h"
 
+#include "engine/core/Log.h"
 #include "engine/host/Keyboard.h"
 #include "engine/render/Sdl.h"
 #include "engine/scene/Director.h"
@@ -43,6 +44,8 @@ private:
         m_director.draw(m_canvas, m_window.pixels());
         m_window.draw(m_canvas);
         m_window.present();
+        if (std::exchange(m_shownScene, m_director.runningScene()) != m_director.runningScene())
+            logLine("a new scene is on the screen");
         std::this_thread::sleep_until(now + Seconds(m_director.animationInterval() * kShareOfIntervalSlept));
     }
 
@@ -130,6 +133,8 @@ private:
     Director& m_director = Director::shared();
     Canvas m_canvas;
     FrameClock::time_point m_lastFrame;
+    /// Only compared.
+    const Scene* m_shownScene = nullptr;
     Vec2 m_mouse;
     bool m_mouseDown = false;
     bool m_inBackground = false;

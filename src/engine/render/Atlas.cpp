@@ -1,45 +1,38 @@
 #include "engine/render/Atlas.h"
 
+#include "engine/render/PictureFrame.h"
+
 namespace {
 
 constexpr int kStripWidth = 4;
 
+/// Just holds the package's pictures and the glyphs: a page takes its whole memory, however little of it is used.
 constexpr int kFirstPageWidth = 4096;
-constexpr int kFirstPageHeight = 3072;
-constexpr int kPageSide = 2048;
+constexpr int kFirstPageHeight = 2368;
 constexpr int kGlyphStripHeight = 384;
 constexpr int kGlyphStripTop = kFirstPageHeight - kGlyphStripHeight;
 /// A picture with a longer side gets a page of its own.
 constexpr int kLargestShared = 1280;
-
-/// Filtering reads one pixel beyond a picture's edge, so each is framed with a copy of that edge.
-constexpr int kFrame = 1;
-
-Bitmap framed(const Bitmap& picture)
-{
-    Bitmap result(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
-    for (int y = 0; y < result.height; ++y) {
-        const Color* row = &picture.at(0, std::clamp(y - kFrame, 0, picture.height - 1));
-        result.at(0, y) = row[0];
-        std::copy_n(row, picture.width, &result.at(kFrame, y));
-        result.at(result.width - 1, y) = row[picture.width - 1];
-    }
-    return result;
-}
+/// Of the pages that take what the first has no room for.
+constexpr int kPageSide = kLargestShared + kStripWidth;
+static_assert(kPageSide >= kLargestShared + 2 * kPictureFrame);
 
 Size sizeOf(const Bitmap& picture)
 {
     return {static_cast<float>(picture.width), static_cast<float>(picture.height)};
 }
 
-std::optional<Texture> pack(const Bitmap& picture, AtlasPage& page, SkylinePacker& packer, int top = 0)
+/// Takes the picture over when it fits. Its frame is drawn only as it is uploaded, which saves a waiting copy.
+std::optional<Texture> pack(Bitmap& picture, AtlasPage& page, SkylinePacker& packer, int top = 0)
 {
-    std::optional<PixelPoint> at = packer.place(picture.width + 2 * kFrame, picture.height + 2 * kFrame);
+    std::optional<PixelPoint> at = packer.place(picture.width + 2 * kPictureFrame, picture.height + 2 * kPictureFrame);
     if (!at)
         return std::nullopt;
     at->y += top;
-    page.waiting.push_back({*at, framed(picture)});
-    return Texture{&page, {static_cast<float>(at->x + kFrame), static_cast<float>(at->y + kFrame)}, sizeOf(picture)};
+    const Texture texture = {
+        &page, {static_cast<float>(at->x + kPictureFrame), static_cast<float>(at->y + kPictureFrame)}, sizeOf(picture)};
+    page.waiting.push_back({*at, std::move(picture)});
+    return texture;
 }
 
 } // namespace
@@ -94,7 +87,8 @@ Texture Atlas::add(Bitmap picture)
 std::optional<Texture> Atlas::addGlyph(const Bitmap& glyph)
 {
     AtlasPage& page = firstPage();
-    return pack(glyph, page, *m_glyphStrip, kGlyphStripTop);
+    Bitmap copy = glyph;
+    return pack(copy, page, *m_glyphStrip, kGlyphStripTop);
 }
 
 void Atlas::clearGlyphs()

@@ -17,13 +17,15 @@ SdlOwned<SDL_Surface> decodeToRgba(std::string_view file)
     static std::mutex decoders; // They start up on first use, without a lock of their own.
     const std::lock_guard lock(decoders);
 
-    const SdlOwned<SDL_Surface> decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
+    SdlOwned<SDL_Surface> decoded(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1));
     if (!decoded)
         return nullptr;
     if (std::max(decoded->w, decoded->h) > kLargestSide) {
         SDL_SetError("larger than %d pixels", kLargestSide);
         return nullptr;
     }
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32)
+        return decoded;
     return SdlOwned<SDL_Surface>(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
 }
 

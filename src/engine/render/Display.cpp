@@ -1,6 +1,8 @@
 #include "engine/render/Display.h"
 
+#include "engine/core/Heap.h"
 #include "engine/core/Log.h"
+#include "engine/render/PictureFrame.h"
 #include "engine/render/Sdl.h"
 
 #include <cstdlib>
@@ -18,6 +20,8 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float kShareOfScreen = 0.94f;
 constexpr float kSmallestScale = 0.25f;
+/// In pixels: pictures have been loaded, not just a few glyphs.
+constexpr size_t kLargeUpload = 250'000;
 
 class VideoSystem {
 public:
@@ -100,6 +104,12 @@ SDL_Texture* createPageTexture(SDL_Renderer* renderer, const AtlasPage& page)
     return texture;
 }
 
+void upload(SDL_Texture* texture, PixelPoint at, const Bitmap& bitmap)
+{
+    const SDL_Rect area = {at.x, at.y, bitmap.width, bitmap.height};
+    SDL_UpdateTexture(texture, &area, bitmap.pixels.data(), bitmap.width * int{sizeof(Color)});
+}
+
 } // namespace
 
 struct Display::Device {
@@ -161,16 +171,26 @@ Affine Display::windowToDesign() const
 
 void Display::uploadWaitingPixels()
 {
+    size_t uploaded = 0;
     for (const std::unique_ptr<AtlasPage>& page : Atlas::shared().pages()) {
         if (page->number == m_device->textures.size())
             m_device->textures.emplace_back(createPageTexture(m_device->renderer.get(), *page));
         for (const auto& [at, bitmap] : page->waiting) {
-            const SDL_Rect area = {at.x, at.y, bitmap.width, bitmap.height};
-            SDL_UpdateTexture(m_device->textures[page->number].get(), &area, bitmap.pixels.data(),
-                              bitmap.width * int{sizeof(Color)});
+            if (bitmap.width == page->width && bitmap.height == page->height)
+                upload(textureOf(*page), at, bitmap);
+            else
+                upload(textureOf(*page), at, framed(bitmap));
+            uploaded += bitmap.pixels.size();
         }
         page->waiting.clear();
     }
+    if (uploaded > kLargeUpload)
+        Heap::releaseFreeMemory();
+}
+
+SDL_Texture* Display::textureOf(const AtlasPage& page) const
+{
+    return m_device->textures[page.number].get();
 }
 
 void Display::draw(const Canvas& canvas)
@@ -188,7 +208,7 @@ void Display::draw(const Canvas& canvas)
         if (SDL_RectEmpty(&scissor))
             continue;
         SDL_RenderSetClipRect(renderer, &scissor);
-        SDL_RenderGeometry(renderer, m_device->textures[page->number].get(),
+        SDL_RenderGeometry(renderer, textureOf(*page),
                            reinterpret_cast<const SDL_Vertex*>(&canvas.vertices()[4 * firstQuad]),
                            static_cast<int>(4 * quadCount), m_device->indices.data(), static_cast<int>(6 * quadCount));
     }

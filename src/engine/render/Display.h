@@ -4,6 +4,8 @@
 
 #include <string>
 
+struct SDL_Texture;
+
 /// Bits a pixel.
 struct SurfaceFormat {
     int red = 8;
@@ -32,6 +34,11 @@ public:
     /// From the window's coordinates, which differ from pixels on a dense screen.
     Affine windowToDesign() const;
 
+    /// Hands the atlas's new pixels to the device; `draw` begins with it.
+    void uploadWaitingPixels();
+    /// Of a page that has been uploaded.
+    SDL_Texture* textureOf(const AtlasPage& page) const;
+
     /// One draw call for each batch.
     void draw(const Canvas& canvas);
     void present();
@@ -42,7 +49,6 @@ private:
     struct Device;
 
     explicit Display(std::unique_ptr<Device> device);
-    void uploadWaitingPixels();
 
     std::unique_ptr<Device> m_device;
 };

@@ -3,8 +3,10 @@
 #include "engine/core/Files.h"
 #include "engine/core/MainThread.h"
 
+#include <array>
 #include <condition_variable>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -15,6 +17,18 @@ std::optional<Bitmap> loadBitmap(const std::string& name)
 {
     const std::optional<std::string> file = Files::read(name);
     return file ? Bitmap::decode(name, *file) : std::nullopt;
+}
+
+/// As its header states it; 0 for a file that is too short.
+uint32_t heightOfPng(const std::string& name)
+{
+    constexpr int kHeightAt = 20;
+    std::array<char, 4> bigEndian = {};
+    std::ifstream(Files::fullPath(name), std::ios::binary).seekg(kHeightAt).read(bigEndian.data(), bigEndian.size());
+    uint32_t height = 0;
+    for (const char byte : bigEndian)
+        height = height << 8 | static_cast<uint8_t>(byte);
+    return height;
 }
 
 /// Runs jobs one after the other on a thread of its own.
@@ -104,6 +118,17 @@ void TextureCache::loadAsync(const std::string& name, Callback callback)
             deliver(ticket, name, bitmap);
         });
     });
+}
+
+void TextureCache::preloadFolders(std::initializer_list<std::string_view> folders)
+{
+    std::multimap<uint32_t, std::string, std::greater<>> tallestFirst; // They pack tightest so.
+    for (const std::string_view folder : folders)
+        for (const std::string& name : Files::list(folder))
+            if (name.ends_with(".png"))
+                tallestFirst.emplace(heightOfPng(name), name);
+    for (const auto& [height, name] : tallestFirst)
+        loadAsync(name, [](const Texture*) {});
 }
 
 void TextureCache::cancelCallbacks()

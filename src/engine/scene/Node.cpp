@@ -175,7 +175,8 @@ Node* Node::childByTag(int tag) const
 
 Node* Node::descendant(std::string_view name) const
 {
-    std::vector<const Node*> parents = {this};
+    static std::vector<const Node*> parents; // Kept for its memory: animations look nodes up too.
+    parents.assign(1, this);
     for (size_t next = 0; next < parents.size(); ++next)
         for (Node* child : parents[next]->m_children) {
             if (child->m_name == name)

@@ -32,6 +32,8 @@ void GmHudlayer::onExit()
         ShowEmoticonBox(false);
         m_pEmoticonBox.stopActions().position(m_vEmoticonBoxPos);
         RestManagers();
+        while (const Handle icon = findIfPresent(m_pIngameRoot, "abilitys")) // The layout outlives these players.
+            icon.remove();
         MatchBoard().ClearStones();
         MatchBoard().ClearBoardUser();
     }
