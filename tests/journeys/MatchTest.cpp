@@ -53,8 +53,8 @@ std::string describe(const Node& node)
         return "";
     const auto* label = dynamic_cast<const TextWidget*>(&node);
     const Rect box = node.worldBox();
-    std::string lines = format("%s '%s' %.0f %.0f %.0f %.0f %d\n", node.name().c_str(), label ? label->text().c_str() : "",
-                               box.x, box.y, box.width, box.height, node.opacity());
+    std::string lines = format("%s '%s' %.0f %.0f %.0f %.0f %d\n", node.name().c_str(),
+                               label ? label->text().c_str() : "", box.x, box.y, box.width, box.height, node.opacity());
     for (const Node* child : node.children())
         lines += describe(*child);
     return lines;
@@ -113,7 +113,9 @@ TEST_P(Tour, AMatchAgainstAPlayerShowsWhatTheServerSays)
         }
     }
     const int lead = MatchBoard().CountStones(CellValue::kDark) - MatchBoard().CountStones(CellValue::kLight);
-    EXPECT_EQ(client().m_GameResult.m_cResultWinner, lead > 0 ? CellValue::kDark : lead < 0 ? CellValue::kLight : kDraw);
+    EXPECT_EQ(client().m_GameResult.m_cResultWinner, lead > 0   ? CellValue::kDark
+                                                     : lead < 0 ? CellValue::kLight
+                                                                : kDraw);
     EXPECT_EQ(client().m_bRematch, client().m_GameResult.m_cResultWinner != client().m_cMyColor);
     EXPECT_EQ(client().m_MyInfo.GetGamesPlayed(), 1);
     EXPECT_EQ(client().m_MyInfo.m_llCoin, servers().balances(kNickname)->coins);
@@ -152,7 +154,8 @@ TEST_P(Tour, PassesAreAnnouncedAndTheStonesAreCounted)
     for (int move = 0; move < 8; ++move)
         ASSERT_TRUE(playMove(game()));
     ASSERT_TRUE(waitForMyTurn(game()));
-    for (const auto& [color, banner] : {std::pair{client().m_cOtherColor, "nomore"}, {client().m_cMyColor, "onemore"}}) {
+    for (const auto& [color, banner] :
+         {std::pair{client().m_cOtherColor, "nomore"}, {client().m_cMyColor, "onemore"}}) {
         receive(Answer::NoticeOneMoreTurn, packet(color, std::bit_cast<int32_t>(kTurnSeconds)));
         step(1);
         EXPECT_TRUE(shows(kMatch + banner));
@@ -289,18 +292,20 @@ TEST_F(GuestJourney, ASideWithoutAMovePasses)
     EXPECT_EQ(client().m_GameResult.m_cResultWinner, CellValue::kLight);
 }
 
-TEST_F(GuestJourney, AnEmptyCellTakesATapBeforeItsHintShowsAndTheLateHintsStayAway)
+TEST_F(GuestJourney, ALegalCellTakesATapOnlyOnceItsHintShows)
 {
     ASSERT_TRUE(playMove(game()));
     ASSERT_TRUE(waitUntil([] { return client().IsPlayersTurn(); }));
     ASSERT_THAT(hints(), IsEmpty());
     int8_t row = 0, col = 0;
     MatchBoard().Computer(CellValue::kDark, row, col);
+    const auto before = Driver::board();
     playAt(game(), {row, col});
-    step(1.9);
-    EXPECT_FALSE(client().IsPlayersTurn());
-    EXPECT_THAT(hints(), IsEmpty());
-    EXPECT_EQ(shownBoard(), Driver::board());
+    EXPECT_EQ(Driver::board(), before);
+
+    ASSERT_TRUE(waitForMyTurn(game()));
+    playAt(game(), {row, col});
+    EXPECT_EQ(MatchBoard().GetStone(row, col)->m_cType, CellValue::kDark);
 }
 
 TEST_F(GuestJourney, ASecondMatchLooksLikeTheFirstWheneverTheFirstWasLeft)

@@ -1,5 +1,5 @@
-#include "match/effects/MoveTimeline.h"
 #include "../protocol/ClientRig.h"
+#include "match/effects/MoveTimeline.h"
 
 #include <cmath>
 

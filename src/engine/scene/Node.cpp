@@ -256,7 +256,7 @@ void Node::setUpdating(bool updating)
 bool Node::hitTest(Vec2 world) const
 {
     const auto covers = [world](const Node& node) { return Rect::of(node.m_size).contains(node.toLocal(world)); };
-    if (!isWithinReach() || !covers(*this))
+    if (!isShowing() || !covers(*this))
         return false;
     for (const Node* ancestor = m_parent; ancestor; ancestor = ancestor->m_parent)
         if (ancestor->m_clipping && !covers(*ancestor))

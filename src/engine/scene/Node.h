@@ -132,11 +132,7 @@ public:
     /// Whether the dispatcher offers it touches.
     bool isTouchEnabled() const { return m_touchEnabled; }
     virtual void setTouchEnabled(bool enabled) { m_touchEnabled = enabled; }
-    /// Lets a finger find the node, though not its children, while it is itself hidden.
-    void setTouchableWhileHidden(bool touchable) { m_touchableWhileHidden = touchable; }
-    /// Showing, or as good as showing to a finger.
-    bool isWithinReach() const { return m_touchableWhileHidden && m_parent ? m_parent->isShowing() : isShowing(); }
-    /// Whether the world point lies on the node, which is within reach and is not clipped away there.
+    /// Whether the world point lies on the node, which is showing and is not clipped away there.
     bool hitTest(Vec2 world) const;
 
     virtual TouchClaim claimTouch(const Touch& /*touch*/) { return TouchClaim::Ignore; }
@@ -184,7 +180,6 @@ private:
     bool m_additive = false;
     bool m_clipping = false;
     bool m_touchEnabled = false;
-    bool m_touchableWhileHidden = false;
     bool m_updating = false;
 
     bool m_onStage = false;

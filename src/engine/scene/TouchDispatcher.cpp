@@ -9,10 +9,12 @@ constexpr float kTapSlop = 14;
 
 void collectTouchable(Node& node, std::vector<Ref<Node>>& frontToBack)
 {
+    if (!node.isVisible())
+        return;
     const std::span<const Ref<Node>> children = node.childrenInView();
-    for (auto child = children.rbegin(); node.isVisible() && child != children.rend(); ++child)
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
         collectTouchable(**child, frontToBack);
-    if (node.isTouchEnabled() && node.isWithinReach())
+    if (node.isTouchEnabled())
         frontToBack.emplace_back(&node);
 }
 
@@ -44,7 +46,7 @@ void TouchDispatcher::offer(const std::vector<Ref<Node>>& candidates)
 {
     for (Node* node : candidates) {
         // An earlier listener may have switched it off.
-        const bool listening = node->isTouchEnabled() && node->isWithinReach();
+        const bool listening = node->isTouchEnabled() && node->isShowing();
         const TouchClaim claim = listening ? node->claimTouch(m_touch) : TouchClaim::Ignore;
         if (claim == TouchClaim::Ignore)
             continue;

@@ -40,7 +40,7 @@ void Board::RefreshWithTutorialPanC()
 {
     m_cTurn = CellValue::kDark;
     LayOutLesson({{3, 3}, {3, 7}, {4, 3}, {4, 5}, {5, 3}, {5, 5}, {6, 4}},
-           {{3, 5}, {3, 6}, {4, 4}, {5, 2}, {5, 4}, {6, 3}});
+                 {{3, 5}, {3, 6}, {4, 4}, {5, 2}, {5, 4}, {6, 3}});
 }
 
 void Board::LayOutLesson(std::initializer_list<CellPos> dark, std::initializer_list<CellPos> light)

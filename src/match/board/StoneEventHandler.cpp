@@ -12,7 +12,6 @@ void StoneEventHandler::OnClick(const Vec2& /*point*/)
         SendWhenConnected(&GmClientSelect::ReqReverce, m_cRow, m_cCol);
         return;
     }
-    // The tutorial hears of illegal moves too, so that it can answer them.
     if (model.m_bGuest && !MatchBoard().LegalMove(m_cRow, m_cCol, model.m_cMyColor))
         return;
     MatchScreen()

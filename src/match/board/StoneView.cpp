@@ -14,7 +14,7 @@ void Stone::SetPictureBox(OxUIPictureBox* box)
 {
     RemoveViews();
     m_pPictureBox = box;
-    m_pPictureBox.with(&Stone::DressForPlayers).with(&Node::setTouchableWhileHidden, true);
+    m_pPictureBox.with(&Stone::DressForPlayers);
 }
 
 void Stone::RemoveViews()

@@ -6,7 +6,7 @@
 
 void BoardEnablePosShow::Start()
 {
-    // A quick player has moved before the hints came.
+    // The turn may have run out before the hints came.
     if (GmClientModel::m_pInst->IsPlayersTurn())
         MatchBoard().ShowEnablePlace();
 }

@@ -66,8 +66,7 @@ private:
 /// Lights the cell's row and column where one colour fills them.
 class BoardLineFullEffect final : public BoardReserveOf<BoardReserve::EType::LineFull> {
 public:
-    BoardLineFullEffect(float start, float end, int row, int col)
-        : BoardReserveOf(start, end), m_nRow(row), m_nCol(col)
+    BoardLineFullEffect(float start, float end, int row, int col) : BoardReserveOf(start, end), m_nRow(row), m_nCol(col)
     {
     }
 

@@ -1,5 +1,5 @@
-#include "match/effects/Cues.h"
 #include "engine/core/Log.h"
+#include "match/effects/Cues.h"
 #include "match/effects/EndCount.h"
 #include "match/effects/Opening.h"
 #include "match/screen/GmHudlayer.h"

@@ -31,14 +31,14 @@ Glance::Glance()
 
 void Glance::lookAt(Node& node)
 {
-    if (node.isVisible()) {
-        if (isLayout(node))
-            m_layouts.insert(node.name());
-        const std::span<const Ref<Node>> children = node.childrenInView();
-        for (auto child = children.rbegin(); child != children.rend(); ++child)
-            lookAt(**child);
-    }
-    if (node.isTouchEnabled() && node.isWithinReach() && !dynamic_cast<Layer*>(&node) &&
+    if (!node.isVisible())
+        return;
+    if (isLayout(node))
+        m_layouts.insert(node.name());
+    const std::span<const Ref<Node>> children = node.childrenInView();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        lookAt(**child);
+    if (node.isTouchEnabled() && !dynamic_cast<Layer*>(&node) &&
         Rect::of(GmApplication::kDesignSize).contains(node.worldCenter()))
         m_touchables.push_back(&node);
 }
