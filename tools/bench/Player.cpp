@@ -154,7 +154,7 @@ std::vector<CellPos> Player::waitForTurn()
     if (!m_lost.empty() || isMatchOver())
         return {};
     std::vector<CellPos> cells = Driver::hints();
-    std::ranges::stable_partition(cells, isCorner);
+    std::stable_partition(cells.begin(), cells.end(), isCorner);
     return cells;
 }
 
