@@ -12,8 +12,7 @@ void collectTouchable(Node& node, std::vector<Ref<Node>>& frontToBack)
     if (!node.isVisible())
         return;
     const std::span<const Ref<Node>> children = node.childrenInView();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        collectTouchable(**child, frontToBack);
+    std::for_each(children.rbegin(), children.rend(), [&](Node* child) { collectTouchable(*child, frontToBack); });
     if (node.isTouchEnabled())
         frontToBack.emplace_back(&node);
 }
