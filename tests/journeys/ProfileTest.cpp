@@ -276,6 +276,10 @@ TEST_F(Journey, BadNicknamesEachGetTheirOwnBox)
         tap(kRename + "close");
     }
     tap(kMe + "nickname/change");
+    game().type("가나다라마바사아자차카타파하A");
+    EXPECT_EQ(textAt(kRename + "name"), "가나다라마바사아자차카타파하") << "a fifteenth glyph is refused";
+    tap(kRename + "close");
+    tap(kMe + "nickname/change");
     game().type("Second thought");
     tap(kRename + "change");
     tap(kRename + "no");

@@ -20,6 +20,7 @@ constexpr ExtraKey<int32_t> kRowNumber = {"itemidx"};
 /// On a row's buttons; only those that answer a request carry the answer.
 constexpr ExtraKey<int64_t> kUserId = {"id"};
 constexpr ExtraKey<int32_t> kAccepts = {"yesno"};
+constexpr ExtraKey<int32_t> kInvites = {"invite"};
 
 int minutesSince(int64_t serverTime)
 {
@@ -69,7 +70,7 @@ void GmUINormalFriendAddPop::RemoveAllListItem()
 
 void GmUINormalFriendAddPop::AddRecommandFriend(int64_t userId, const std::string& nick, int64_t lastTime)
 {
-    OfferButton(AddRow(nick, lastTime), "invite", userId);
+    kInvites.AttachTo(OfferButton(AddRow(nick, lastTime), "invite", userId), 1);
 }
 
 void GmUINormalFriendAddPop::AddReqFriend(int64_t userId, const std::string& nick, int64_t lastTime)
@@ -135,11 +136,17 @@ void GmUINormalFriendAddPop::Search()
 
 void GmUINormalFriendAddPop::AnswerRow(const Widget& button)
 {
-    const int64_t userId = kUserId.Of(&button).value_or(kNoId);
-    if (const std::optional<int32_t> accepts = kAccepts.Of(&button))
-        SendWhenConnected(&GmClientSelect::ReqFriendAnswer, userId, static_cast<uint8_t>(*accepts));
-    else
-        SendWhenConnected(&GmClientSelect::ReqFriend, userId);
+    const std::optional<int64_t> userId = kUserId.Of(&button);
+    if (!userId)
+        return;
+    if (const std::optional<int32_t> accepts = kAccepts.Of(&button)) {
+        if (*accepts == 0 || *accepts == 1)
+            SendWhenConnected(&GmClientSelect::ReqFriendAnswer, *userId, static_cast<uint8_t>(*accepts));
+    } else if (kInvites.Of(&button)) {
+        SendWhenConnected(&GmClientSelect::ReqFriend, *userId);
+    } else {
+        return;
+    }
     if (const std::optional<int32_t> number = kRowNumber.Of(dynamic_cast<const Widget*>(button.parent())))
         RemoveItemByUniqueInterger(*number);
 }
