@@ -1,6 +1,8 @@
 #include "Journey.h"
 #include "app/Captions.h"
+#include "engine/core/Problems.h"
 #include "framework/text/Format.h"
+#include "framework/ui/UIJsonManager.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/GmNetworkManager.h"
 #include "protocol/model/GmClientModel.h"
@@ -58,7 +60,7 @@ TEST_F(GuidedTour, OnlyWhatAStepAsksForLeavesIt)
     EXPECT_TRUE(shows("eJson_TutoAward")) << "and the back key has queued nothing";
 }
 
-TEST_F(GuidedTour, EndsWhenTwoQuickFlicksPassTheLastPage)
+TEST_F(GuidedTour, EndsOnlyOnTheRankings)
 {
     beginGuidedTour();
     followGuide(10);
@@ -66,7 +68,11 @@ TEST_F(GuidedTour, EndsWhenTwoQuickFlicksPassTheLastPage)
         game().drag({510, 600}, {210, 600}, 0.05);
     step(1);
     ASSERT_TRUE(shows("eJson_Badgebuy") && !shows("eJson_Rank"));
-    EXPECT_EQ(guideStep(), 0) << "it would ask for a swipe that leads nowhere";
+    EXPECT_EQ(guideStep(), 10) << "two quick flicks pass the rankings";
+    flick(-1);
+    step(1);
+    EXPECT_EQ(guideStep(), 0);
+    EXPECT_TRUE(shows("eJson_TutoAward"));
 }
 
 TEST_F(GuidedTour, GoesOnWhenTheUpgradeIsRefused)
@@ -77,6 +83,19 @@ TEST_F(GuidedTour, GoesOnWhenTheUpgradeIsRefused)
     followGuide(6);
     EXPECT_EQ(GmClientModel::m_pInst->FindCurrentItemBadgeItem()->m_sLevel, 0);
     followGuide();
+}
+
+TEST_F(GuidedTour, GoesOnWhenTheUpgradeHasNothingToShow)
+{
+    beginGuidedTour();
+    followGuide(5);
+    Node* point = findIfPresent(UIJsonManager::m_pInst->GetLayoutByType(EJSON_UI::BadgeUpgrade), "badge_point");
+    point->setName("elsewhere");
+    followGuide(6);
+    followGuide();
+    point->setName("badge_point");
+    EXPECT_THAT(Problems::all(), testing::ElementsAre(testing::HasSubstr("badge_point")));
+    Problems::clear();
 }
 
 TEST_F(GuidedTour, GoesOnWhenTheUpgradeCannotBeSent)

@@ -47,16 +47,27 @@ void expectScreenAgreesWithBoard()
 }
 
 /// Everything that shows under the node, a line each. The emoticon button wiggles at random, and is left out.
-std::string describe(const Node& node)
+struct Described {
+    bool texts = true;
+    bool places = true;
+    /// Nodes that may differ from one match to the next.
+    std::vector<std::string_view> ignored = {"emoticon"};
+};
+
+/// What shows, where and how strongly.
+std::string describe(const Node& node, const Described& what = {})
 {
-    if (!node.isVisible() || node.opacity() == 0 || node.name() == "emoticon")
+    if (!node.isVisible() || node.opacity() == 0 || std::ranges::find(what.ignored, node.name()) != what.ignored.end())
         return "";
     const auto* label = dynamic_cast<const TextWidget*>(&node);
-    const Rect box = node.worldBox();
-    std::string lines = format("%s '%s' %.0f %.0f %.0f %.0f %d\n", node.name().c_str(),
-                               label ? label->text().c_str() : "", box.x, box.y, box.width, box.height, node.opacity());
+    Rect box = node.worldBox();
+    if (!what.places)
+        box.x = box.y = 0;
+    std::string lines =
+        format("%s '%s' %.0f %.0f %.0f %.0f %d\n", node.name().c_str(),
+               label && what.texts ? label->text().c_str() : "", box.x, box.y, box.width, box.height, node.opacity());
     for (const Node* child : node.children())
-        lines += describe(*child);
+        lines += describe(*child, what);
     return lines;
 }
 
@@ -322,4 +333,29 @@ TEST_F(GuestJourney, ASecondMatchLooksLikeTheFirstWheneverTheFirstWasLeft)
         startGuestMatch();
         EXPECT_EQ(describe(*MatchScreen()), first) << "left after " << seconds;
     }
+}
+
+TEST_F(Journey, ASecondOnlineMatchOpensAsCleanlyAsTheFirst)
+{
+    enterLobby();
+    servers().letPlayersWin(true);
+    std::vector<std::string> openings;
+    for (int match = 0; match < 2; ++match) {
+        tap("eJson_Main/start");
+        tap("start_m");
+        ASSERT_TRUE(waitFor(ESceneType::Match));
+        // Only the players, their badges and where the jewels lie may differ.
+        const Described same = {.texts = false, .places = false, .ignored = {"emoticon", "2p_badge_position"}};
+        openings.push_back(describe(*MatchScreen(), same));
+        playToResult(game());
+        tap("eJson_GameSet/ok");
+        tap("eJson_Chice/c_box");
+        step(3);
+        tap("eJson_GetGiftPop/ok");
+        ASSERT_TRUE(waitFor(ESceneType::Lobby));
+        step(1);
+        if (match == 0)
+            answer("no"); // to wearing the title of a first win
+    }
+    EXPECT_EQ(openings[1], openings[0]);
 }

@@ -38,7 +38,9 @@ TEST_P(Tour, AWinIsCountedUpAndRewardedWithAGift)
 {
     enterLobby();
     servers().letPlayersWin(true);
-    startMatch(game(), RoomClass::kBeginner);
+    tap("eJson_Main/start");
+    tap("start_m");
+    ASSERT_TRUE(waitFor(ESceneType::Match));
     playToResult(game());
     const GameResult result = model().m_GameResult;
     const int32_t league = model().m_MyInfo.m_nLeagueScore;

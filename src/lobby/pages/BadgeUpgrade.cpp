@@ -76,6 +76,8 @@ void GmUIMainLayer::ShowBadgeUpgrade(bool show)
 
     const Handle point = find(m_badgeUpLayout, "badge_point").stopActions().rotation(0);
     GmWidgetUtil::RemoveNamed(point, kStoneHolder);
+    if (show && !point)
+        ResumeTutorialAfterUpgrade(); // There is no outcome to wait for.
     if (!show || !point)
         return;
 

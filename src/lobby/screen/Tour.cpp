@@ -57,8 +57,11 @@ private:
     GmUIMainLayer& m_lobby;
 };
 
+/// Without its layout, the tour only records its step: an overlay with nothing on it would swallow every touch.
 void GmUIMainLayer::InitTutorial()
 {
+    if (!UIJsonManager::m_pInst->GetLayoutByType(EJSON_UI::Tour))
+        return;
     addChild(m_tutorialTouchGroup = GmUITutoTouchGroup::create());
     m_tutorialTouchGroup.name("m_pkTutoTouchGr");
     m_tutorialTouchGroup->SetTouchHandler(std::make_unique<TutoTouchGroupHandler>(*this));
@@ -91,6 +94,8 @@ void GmUIMainLayer::ShowTutorial(bool show, TourStep step)
     m_tutorialStep = step == Step::Upgrade && (!badge || badge->m_sLevel > 0) ? Step::Upgraded : step;
     if (!m_tutorialTouchGroup)
         InitTutorial();
+    if (!m_tutorialTouchGroup)
+        return;
 
     for (Step each = Step::Welcome; each <= Step::SwipeToRankings; each = after(each))
         panelOf(m_tutorialLayout, each).visible(each == m_tutorialStep);
@@ -155,8 +160,8 @@ void GmUIMainLayer::AdvanceTutorialByPage()
     if ((m_tutorialStep == Step::SwipeToBadges && m_curPage == Page::Badges) ||
         (m_tutorialStep == Step::SwipeToMyInfo && m_curPage == Page::MyInfo))
         ShowTutorial(true, after(m_tutorialStep));
-    else if (m_tutorialStep == Step::SwipeToRankings && m_curPage != Page::MyInfo)
-        FinishTutorial(); // Two quick flicks pass the rankings without a stop.
+    else if (m_tutorialStep == Step::SwipeToRankings && m_curPage == Page::Rankings)
+        FinishTutorial();
 }
 
 void GmUIMainLayer::FinishTutorial()
