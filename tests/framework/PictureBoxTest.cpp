@@ -149,6 +149,20 @@ TEST_F(PictureBoxTest, BoxesMayGoWhileTheListIsWalkedAndMayOutliveTheManager)
     manager.reset();
 }
 
+TEST_F(PictureBoxTest, ABoxRestartedDuringTheWalkStepsOnceThatUpdate)
+{
+    box->m_nPlayType = OxUIPictureBox::PlayType::Once;
+    box->m_bNotifyEnd = true;
+    box->SetActiveFrame(4);
+    box->SetEventHandler(std::make_unique<Listener>([this] {
+        box->SetAnimation(false);
+        box->SetActiveFrame(0);
+        box->SetAnimation(true);
+    }));
+    EXPECT_THAT(play(2), ElementsAre(5, 0)) << "the end's handler rejoins the list at its end";
+    EXPECT_THAT(play(1), ElementsAre(1));
+}
+
 TEST_F(PictureBoxTest, ActionsShowAFrameAndSwitchTheAnimation)
 {
     box.run(sequence(OxActionAnimationPlay::create(2), delay(1), OxActionAnimationStop::create(5)));

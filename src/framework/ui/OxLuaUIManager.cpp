@@ -87,7 +87,9 @@ Sprite* OxLuaUIManager::GetFormSprite(std::string_view name) const
 
 void OxLuaUIManager::Update(float dt)
 {
-    for (size_t index = 0; index < m_animated.size(); ++index) // NOLINT(modernize-loop-convert): it may grow.
+    // A box that joins during the walk, also one that has just left, waits for the next frame: none steps twice.
+    const size_t joinedBefore = m_animated.size();
+    for (size_t index = 0; index < joinedBefore; ++index)
         if (const Ref<OxUIPictureBox> box = m_animated[index])
             box->Update(dt);
     std::erase(m_animated, nullptr);
