@@ -97,6 +97,24 @@ class LayoutTest(unittest.TestCase):
                 self.assertLess(left + right, width)
                 self.assertLess(top + bottom, height)
 
+    def test_words_of_a_layout_come_from_the_string_tables(self):
+        """A literal word would stay English in every language; switch captions read alike in all three."""
+        def literal_words(node):
+            if isinstance(node, dict):
+                text = node.get("text")
+                if isinstance(text, str) and any(c.isalpha() for c in text) and "{" not in text:
+                    yield text
+                for value in node.values():
+                    yield from literal_words(value)
+            elif isinstance(node, list):
+                for value in node:
+                    yield from literal_words(value)
+
+        for source in sorted((REPOSITORY / "assets/layouts").rglob("*.json")):
+            with self.subTest(source.name):
+                words = set(literal_words(json.loads(source.read_text()))) - {"ON", "OFF"}
+                self.assertFalse(words, f"{source.name} spells out {sorted(words)}")
+
 
 if __name__ == "__main__":
     unittest.main()
