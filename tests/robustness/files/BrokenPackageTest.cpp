@@ -64,6 +64,14 @@ bool showsTruncation(const fs::path& name)
     return !std::set<fs::path>{".html", ".css", ".txt", ".ogg"}.contains(name.extension());
 }
 
+/// The logo has the pictures of these folders decoded, whether the outing shows them or not. One that is missing is
+/// not on the list, so the game asks for it, and names it, only where it shows.
+bool isDecodedUnderTheLogo(const fs::path& name)
+{
+    const std::string path = name.generic_string();
+    return name.extension() == ".png" && (path.starts_with("images/") || path.starts_with("ui_reversi/data/"));
+}
+
 /// Tells whether any process opens a file.
 class OpenWatch {
 public:
@@ -155,7 +163,7 @@ protected:
         fs::remove(file);
         SCOPED_TRACE(name + " missing");
         if (isNeeded)
-            expectSurvival(name, [] { return true; });
+            expectSurvival(name, [&] { return !isDecodedUnderTheLogo(name); });
         restore(name);
         return isNeeded;
     }
