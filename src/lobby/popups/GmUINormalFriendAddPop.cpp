@@ -137,16 +137,13 @@ void GmUINormalFriendAddPop::Search()
 void GmUINormalFriendAddPop::AnswerRow(const Widget& button)
 {
     const std::optional<int64_t> userId = kUserId.Of(&button);
-    if (!userId)
-        return;
-    if (const std::optional<int32_t> accepts = kAccepts.Of(&button)) {
-        if (*accepts == 0 || *accepts == 1)
-            SendWhenConnected(&GmClientSelect::ReqFriendAnswer, *userId, static_cast<uint8_t>(*accepts));
-    } else if (kInvites.Of(&button)) {
+    const std::optional<int32_t> accepts = kAccepts.Of(&button);
+    if (!userId || (!accepts && !kInvites.Of(&button)))
+        return; // A button that carries no request keeps its row.
+    if (!accepts)
         SendWhenConnected(&GmClientSelect::ReqFriend, *userId);
-    } else {
-        return;
-    }
+    else if (*accepts == 0 || *accepts == 1)
+        SendWhenConnected(&GmClientSelect::ReqFriendAnswer, *userId, static_cast<uint8_t>(*accepts));
     if (const std::optional<int32_t> number = kRowNumber.Of(dynamic_cast<const Widget*>(button.parent())))
         RemoveItemByUniqueInterger(*number);
 }
