@@ -46,15 +46,14 @@ void expectScreenAgreesWithBoard()
     EXPECT_EQ(shownCount("partner_nick"), MatchBoard().CountStones(client().m_cOtherColor));
 }
 
-/// Everything that shows under the node, a line each. The emoticon button wiggles at random, and is left out.
 struct Described {
     bool texts = true;
     bool places = true;
-    /// Nodes that may differ from one match to the next.
+    /// Nodes that may differ from one match to the next; the emoticon button wiggles at random.
     std::vector<std::string_view> ignored = {"emoticon"};
 };
 
-/// What shows, where and how strongly.
+/// Everything that shows under the node, a line each: what, where and how strongly.
 std::string describe(const Node& node, const Described& what = {})
 {
     if (!node.isVisible() || node.opacity() == 0 || std::ranges::find(what.ignored, node.name()) != what.ignored.end())

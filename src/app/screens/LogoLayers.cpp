@@ -22,7 +22,7 @@ bool GmUILogoLayer::init()
 {
     const bool made = LogoBackdrop::init();
     // Nothing else happens under the logo, so no later frame need wait for a picture.
-    TextureCache::preloadFolders({"images", "ui_reversi/data"});
+    TextureCache::preloadFolders(kPictureFolders);
     return made;
 }
 

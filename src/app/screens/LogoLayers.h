@@ -3,6 +3,9 @@
 #include "app/screens/Published.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
+#include <string_view>
+
 /// The studio's logo on white.
 class LogoBackdrop : public ColorLayer {
 public:
@@ -13,6 +16,9 @@ public:
 /// The first screen; it gives way to the loading screen by itself.
 class GmUILogoLayer final : public LogoBackdrop {
 public:
+    /// Whose pictures are decoded while the logo shows, whether a screen needs them or not.
+    static constexpr std::array<std::string_view, 2> kPictureFolders = {"images", "ui_reversi/data"};
+
     GmUILogoLayer() { scheduleUpdate(); }
     bool init() override;
     void update(float dt) override;

@@ -120,7 +120,7 @@ void TextureCache::loadAsync(const std::string& name, Callback callback)
     });
 }
 
-void TextureCache::preloadFolders(std::initializer_list<std::string_view> folders)
+void TextureCache::preloadFolders(std::span<const std::string_view> folders)
 {
     std::multimap<uint32_t, std::string, std::greater<>> tallestFirst; // They pack tightest so.
     for (const std::string_view folder : folders)

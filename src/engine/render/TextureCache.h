@@ -3,6 +3,7 @@
 #include "engine/render/Atlas.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ const Texture* addEncoded(const std::string& key, std::string_view file);
 /// Decodes on the loading thread, and calls back on this one in a later frame, in the order asked.
 void loadAsync(const std::string& name, Callback callback);
 /// The same for every picture in and below those folders of the package, with nobody to call back.
-void preloadFolders(std::initializer_list<std::string_view> folders);
+void preloadFolders(std::span<const std::string_view> folders);
 /// The loads go on, but nobody hears of them.
 void cancelCallbacks();
 /// Blocks until the next frame is sure to deliver every load asked for.

@@ -1,3 +1,4 @@
+#include "app/screens/LogoLayers.h"
 #include "common/Outing.h"
 #include "engine/core/Files.h"
 #include "protocol/GmNetworkManager.h"
@@ -64,12 +65,13 @@ bool showsTruncation(const fs::path& name)
     return !std::set<fs::path>{".html", ".css", ".txt", ".ogg"}.contains(name.extension());
 }
 
-/// The logo has the pictures of these folders decoded, whether the outing shows them or not. One that is missing is
-/// not on the list, so the game asks for it, and names it, only where it shows.
+/// A missing picture of these folders is not on the logo's list, so the game asks for it, and names it, only where it
+/// shows.
 bool isDecodedUnderTheLogo(const fs::path& name)
 {
     const std::string path = name.generic_string();
-    return name.extension() == ".png" && (path.starts_with("images/") || path.starts_with("ui_reversi/data/"));
+    const auto holds = [&path](std::string_view folder) { return path.starts_with(std::string(folder) + '/'); };
+    return name.extension() == ".png" && std::ranges::any_of(GmUILogoLayer::kPictureFolders, holds);
 }
 
 /// Tells whether any process opens a file.
