@@ -54,18 +54,23 @@ TEST_F(TextBlockTest, LinesBreakAtSpacesAndAnywhereInJapaneseButNotBeforeAFullSt
     }
 }
 
-TEST_F(TextBlockTest, ALabelShrinksToSeventyPercentAndBeyondThatIsAProblem)
+TEST_F(TextBlockTest, ALabelShrinksToSixtyPercentAndBeyondThatIsAProblem)
 {
     const float width = TextBlock::measure("Shrinking", 40);
     const auto label = Stage::add(Label::create("Shrinking", 40)).size({width * 0.8f, 44});
     Stage::frame();
     EXPECT_NEAR(label->block().fontSize(), 31, 1);
+
+    label.size({width * 0.605f, 44});
+    Stage::frame();
+    EXPECT_FLOAT_EQ(label->block().fontSize(), 24);
+    EXPECT_TRUE(label->block().fits());
     EXPECT_THAT(Problems::all(), testing::IsEmpty());
 
-    label.visible(false).size({width * 0.6f, 44});
+    label.visible(false).size({width * 0.55f, 44});
     Stage::frame();
     EXPECT_THAT(Problems::all(), ElementsAre(HasSubstr("does not fit")));
-    EXPECT_FLOAT_EQ(label->block().fontSize(), 28);
+    EXPECT_FLOAT_EQ(label->block().fontSize(), 24);
 }
 
 TEST_F(TextBlockTest, ThreeScriptsAndBadBytesAllLeaveInkAndOnlyAMissingGlyphIsAProblem)

@@ -138,6 +138,22 @@ TEST_F(LobbyCore, TheTopBarFollowsTheModel)
     EXPECT_EQ(textAt("eJson_Main/chip/max"), "00:00");
 }
 
+TEST_P(Tour, TheTopBarShowsTheLargestBalancesWhole)
+{
+    enterLobby();
+    servers().setBalances(kNickname, {.coins = 9'999'999'999, .dia = 999'999, .hearts = 4});
+    step(0.5);
+    for (const auto& [path, expected] :
+         {std::pair{"eJson_Main/coin/point", "9,999,999,999"}, {"eJson_Main/gold/point", "999999"}}) {
+        auto* label = dynamic_cast<Label*>(Driver::find(path));
+        ASSERT_TRUE(label) << path;
+        EXPECT_EQ(label->text(), expected);
+        EXPECT_TRUE(label->block().fits()) << path;
+        EXPECT_GE(label->block().fontSize(), 0.6f * label->style().fontSize) << path;
+    }
+    snap("top-bar-largest");
+}
+
 TEST_F(LobbyCore, TheLevelPercentageDoesNotOverflow)
 {
     const auto percentAt = [](int experience) {

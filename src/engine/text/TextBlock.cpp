@@ -12,7 +12,8 @@ namespace {
 constexpr float kLineHeight = 1.3f;
 constexpr float kBaselineBelowMiddle = 0.35f;
 
-constexpr int kSmallestPercent = 70;
+/// A text that is too wide first shrinks its type, by steps down to this share of its size, and only then is cut.
+constexpr int kSmallestPercent = 60;
 constexpr int kShrinkStepPercent = 3;
 constexpr int kLargestPixelSize = 300;
 constexpr float kUnbounded = std::numeric_limits<float>::infinity();
@@ -99,7 +100,7 @@ struct Fitted {
 
 Fitted fit(Line text, const TextStyle& style, Size area)
 {
-    for (int percent = 100;; percent -= kShrinkStepPercent) {
+    for (int percent = 100;; percent = std::max(percent - kShrinkStepPercent, kSmallestPercent)) {
         const float fontSize = std::max(style.fontSize * static_cast<float>(percent) / 100, 1.f);
         const size_t room = style.wrap ? linesThatFit(area.height, fontSize) : 1;
         Paragraphs broken = breakLines(text, area.width / fontSize);
