@@ -120,6 +120,7 @@ private:
     void ReqUserInfoFail(OxMemStream& payload);
     void ReqFirstSelectCharAndNickSucc(OxMemStream& payload);
     void ReqExistNickNameSucc(OxMemStream& payload);
+    void FailSignInIfAwaited();
 
     // handlers/Match.cpp
     void AddMatchHandlers();

@@ -30,7 +30,9 @@ public:
         const auto entry = m_handlers.find(answer);
         if (entry == m_handlers.end())
             return false;
-        if (const std::optional<RequestId> request = RequestEndedBy(answer))
+        const std::optional<RequestId> request = RequestEndedBy(answer);
+        m_answerWasAwaited = request && IsAwaiting(*request);
+        if (request)
             RemoveWaitProtocal(static_cast<uint16_t>(*request));
         if (const Handler handler = entry->second)
             (static_cast<Session*>(this)->*handler)(payload);
@@ -38,6 +40,8 @@ public:
     }
 
     bool Knows(AnswerId answer) const { return m_handlers.contains(answer); }
+    /// While a handler runs: whether its request was awaited, rather than the answer arriving unasked.
+    bool WasAwaited() const { return m_answerWasAwaited; }
     bool IsAwaiting(RequestId request) const { return IsWaitingFor(static_cast<uint16_t>(request)); }
 
 protected:
@@ -77,4 +81,5 @@ protected:
 private:
     std::map<AnswerId, Handler> m_handlers;
     OxPacket m_packet;
+    bool m_answerWasAwaited = false;
 };

@@ -77,3 +77,16 @@ TEST_F(Journey, ARegionThatTheServerAssignsFetchesMyLeague)
         step(1);
     }
 }
+
+TEST_F(Journey, SignInRefusalsThatNobodyAwaitsChangeNothing)
+{
+    enterLobby();
+    receive(Answer::ReqUserInfoFail, packet());
+    receive(Answer::ReqLoginFail, packet(int8_t{-1}));
+    step(1);
+    EXPECT_TRUE(ConnectedGameSession());
+    EXPECT_TRUE(GmNetworkManager::m_pInst->GetGameSelect().IsConnected());
+    EXPECT_FALSE(GmClientModel::m_pInst->m_bNetworkOut);
+    EXPECT_FALSE(shows("eJson_NetworkOut"));
+    EXPECT_EQ(game().scene(), ESceneType::Lobby);
+}

@@ -66,7 +66,7 @@ void GmClientSelect::ReqLoginFail(OxMemStream& payload)
     const auto code = payload.Read<int8_t>();
     logLine("%s(%d)", "ReqLoginFail", code);
     if (code != kServerOutCode)
-        return GmNetworkManager::m_pInst->FailSignIn();
+        return FailSignInIfAwaited();
     if (!LoadingScreen())
         return GmSceneManager::TermimateProcess();
     GmNetworkManager::m_pInst->ReleaseGameSession();
@@ -102,7 +102,14 @@ void GmClientSelect::ReqUserInfoSucc(OxMemStream& payload)
 
 void GmClientSelect::ReqUserInfoFail(OxMemStream& /*payload*/)
 {
-    GmNetworkManager::m_pInst->FailSignIn();
+    FailSignInIfAwaited();
+}
+
+/// A refusal ends a sign-in that waits for it; one that nobody asked for, as in the lobby, changes nothing.
+void GmClientSelect::FailSignInIfAwaited()
+{
+    if (WasAwaited())
+        GmNetworkManager::m_pInst->FailSignIn();
 }
 
 void GmClientSelect::ReqFirstSelectCharAndNickSucc(OxMemStream& /*payload*/)
