@@ -92,6 +92,7 @@ TEST_F(GuidedTour, GoesOnWhenTheUpgradeHasNothingToShow)
     Node* point = findIfPresent(UIJsonManager::m_pInst->GetLayoutByType(EJSON_UI::BadgeUpgrade), "badge_point");
     point->setName("elsewhere");
     followGuide(6);
+    EXPECT_FALSE(shows("eJson_BadgeUpgradeGet")) << "nothing would ever close it";
     followGuide();
     point->setName("badge_point");
     EXPECT_THAT(Problems::all(), testing::ElementsAre(testing::HasSubstr("badge_point")));

@@ -66,16 +66,17 @@ void GmUIMainLayer::InitBadgeUpgradeGet()
 
 void GmUIMainLayer::ShowBadgeUpgrade(bool show)
 {
+    // Without a place for the stone there is no outcome to show, and a panel left up would never close.
+    const Handle point = find(m_badgeUpLayout, "badge_point").stopActions().rotation(0);
+    GmWidgetUtil::RemoveNamed(point, kStoneHolder);
     m_badgeUpShownAt.reset();
     m_badgeUpStone = nullptr;
-    m_badgeUpLayout.active(show).opacity(kOpaque);
+    m_badgeUpLayout.active(show && point).opacity(kOpaque);
     m_badgeUpFail.visible(false);
     m_badgeUpSuccess.visible(false);
     m_badgeUpWhiteEff.stopActions().visible(false);
     HideBadgeUpLights();
 
-    const Handle point = find(m_badgeUpLayout, "badge_point").stopActions().rotation(0);
-    GmWidgetUtil::RemoveNamed(point, kStoneHolder);
     if (show && !point)
         ResumeTutorialAfterUpgrade(); // There is no outcome to wait for.
     if (!show || !point)
