@@ -31,6 +31,7 @@ public final class HostActivity {
     static void isNetworkStat() { callNativeNetworkStateChange("Mobile data enabled"); }
     static void openURL(String url) { note("openURL " + url); }
     static void openPageChangeURL(String url) { note("openPageChangeURL " + url); }
+    static void vibrate(long milliseconds) { note("vibrate " + milliseconds); }
     static Object getJavaActivity() { return activity; }
     void displayWebView(int x, int y, int w, int h) { note("display " + x + " " + y + " " + w + " " + h); }
     void updateURL(String url) { note("updateURL " + url); }

@@ -1,5 +1,6 @@
 #include "platform/jni/JavaHost.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Clock.h"
 #include "platform/GPGSManager.h"
 #include "platform/jni/JavaScope.h"
@@ -53,6 +54,12 @@ TEST_F(JavaBridge, TextsCrossUnharmed)
     m_device.SendSms("5550199", "한🦊");
 
     EXPECT_EQ(takeCalls(), "openURL market://details?id=tamberly\nsendSms 5550199 한🦊 2\n");
+}
+
+TEST_F(JavaBridge, TheEnginesVibrationReachesTheHost)
+{
+    Audio::shared().vibrate(500);
+    EXPECT_EQ(takeCalls(), "vibrate 500\n");
 }
 
 TEST_F(JavaBridge, ReportsArriveFromTheHostsOwnThread)

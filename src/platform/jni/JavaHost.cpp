@@ -1,5 +1,6 @@
 #include "platform/jni/JavaHost.h"
 
+#include "engine/audio/Audio.h"
 #include "platform/jni/JavaScope.h"
 
 namespace {
@@ -13,6 +14,17 @@ jobject activity(JavaScope& java)
 }
 
 } // namespace
+
+JavaHost::JavaHost()
+{
+    Audio::shared().setVibrator(
+        [](long milliseconds) { JavaScope().callHost("vibrate", "(J)V", static_cast<jlong>(milliseconds)); });
+}
+
+JavaHost::~JavaHost()
+{
+    Audio::shared().setVibrator({});
+}
 
 void JavaHost::getDeviceID()
 {
