@@ -160,6 +160,18 @@ TEST_P(Tour, TheResultTellsDrawsPerfectGamesAndMissionsApart)
     EXPECT_TRUE(waitFor(ESceneType::Lobby));
 }
 
+TEST_F(Journey, AWinnerThatNobodyIsShowsOnlyTheOutcome)
+{
+    enterLobby();
+    startMatch(game());
+    waitForMyTurn(game());
+    showResult({.m_cResultWinner = 5, .m_nResultD = 70, .m_nResultScore = -300});
+    step(kCountUpSeconds);
+    EXPECT_TRUE(shows(kResult + "lose"));
+    for (const char* text : {"score", "f_coin_number"})
+        EXPECT_THAT(textAt(kResult + text), testing::Not(testing::AnyOf("-300", "300", "70"))) << text;
+}
+
 TEST_P(Tour, ARefusedSaveSaysWhy)
 {
     enterLobby();

@@ -122,6 +122,8 @@ void GmHudlayer::ShowResultPop(int8_t winner)
     const BoardUser* second = draw ? board.GetEnemy() : board.FindBoardUser(Board::GetOtherType(winner));
     const bool won = !draw && first && first->m_bMe;
     ShowOutcome(draw, won);
+    if (!draw && !first)
+        return; // A winner that nobody is: there is nothing more to tell.
     ShowScores();
     ShowRewards(won ? first : nullptr);
     ShowResultBadge("win", first, draw);
