@@ -4,6 +4,7 @@
 #include "Matches.h"
 #include "app/TextEntry.h"
 #include "app/tables/Assisters.h"
+#include "app/tables/CommonDataList.h"
 #include "engine/audio/Audio.h"
 #include "engine/scene/ParticleSystem.h"
 #include "match/effects/EndCount.h"
@@ -60,6 +61,7 @@ TEST_P(Tour, AMatchOpensWithBothPlayersCards)
     EXPECT_EQ(shows("vs_up/superior"), board.GetEnemy()->m_nLadderScore > board.GetMe()->m_nLadderScore);
     EXPECT_NE(shows("vs_up/superior"), shows("vs_down/superior"));
     EXPECT_EQ(Driver::find("vs_first")->position().y < 0, board.GetMe()->m_cColor == CellValue::kDark);
+    EXPECT_EQ(textAt("f_bonusmission"), "Bonus Mission") << "the same in every language";
     snap("versus");
 
     step(0.6);
@@ -261,4 +263,42 @@ TEST_F(Stage, TheEndCountLinesTheStonesUpFromOppositeCorners)
     EXPECT_TRUE(findByTag(MatchScreen(), 5).isVisible());
     step(5.5);
     EXPECT_FALSE(findByTag(MatchScreen(), 5));
+}
+
+TEST_F(Stage, AStoneLitAgainGlowsWithoutSpinningAndAWarningTintsBackToItsOwnColour)
+{
+    Stone& stone = *MatchBoard().GetStone(4, 4);
+    const Handle wreath = findIfPresent(stone.m_pPictureBox, "eff_linefull");
+    ASSERT_TRUE(wreath);
+    stone.PlayLineFullEffect();
+    step(2.5);
+    EXPECT_FLOAT_EQ(wreath->rotation(), 720);
+    stone.PlayLineFullEffect();
+    step(0.5);
+    EXPECT_FLOAT_EQ(wreath->rotation(), 720);
+    EXPECT_TRUE(wreath.isVisible());
+
+    constexpr Color kDusk = {180, 190, 255};
+    stone.m_pPictureBox.color(kDusk);
+    stone.PlayTintEffectForFlipBegin();
+    step(0.1);
+    EXPECT_NE(stone.m_pPictureBox->color(), kDusk);
+    step(1);
+    EXPECT_EQ(stone.m_pPictureBox->color(), kDusk);
+}
+
+TEST_F(Stage, AnOpeningCardNamesAKnownRegionAndLeavesAnUnknownOneAsItIs)
+{
+    Board& board = MatchBoard();
+    ASSERT_TRUE(board.GetMe() && board.GetEnemy());
+    board.GetMe()->m_sRegion = 1;
+    board.GetEnemy()->m_sRegion = 999;
+    findIfPresent<Label>(MatchScreen(), "vs_up/vs_city").text("as laid out");
+    board.ClearBoardReserve();
+    MatchScreen()->PlayStartVSSequence();
+    step(2);
+    std::string region;
+    ASSERT_TRUE(CommonDataList::m_pInst->GetRegionString(1, region));
+    EXPECT_EQ(textAt("vs_down/vs_city"), "[" + region + "]");
+    EXPECT_EQ(textAt("vs_up/vs_city"), "as laid out");
 }

@@ -96,9 +96,9 @@ void Stone::ActionFadeOutAllStone(float seconds)
 
 void Stone::PlayLineFullEffect()
 {
-    // A stone may be lit several times by one move, and again by later ones.
-    const Handle wreath = findIfPresent(m_pPictureBox, "eff_linefull").stopActions().rotation(0);
-    wreath.visible(true).opacity(kOpaque).run(sequence(rotateTo(1, 720), delay(1), fadeOut(0.2f), hide()));
+    // The wreath stays turned, so a stone that is lit again glows without spinning again.
+    const Handle wreath = findIfPresent(m_pPictureBox, "eff_linefull").stopActions();
+    wreath.visible(true).opacity(kOpaque).run(sequence(rotateTo(1, 720), rotateTo(1, 720), fadeOut(0.2f), hide()));
 }
 
 void Stone::PlayRandomLightEffect()
@@ -109,5 +109,8 @@ void Stone::PlayRandomLightEffect()
 
 void Stone::PlayTintEffectForFlipBegin()
 {
-    RunAction(repeat(2, sequence(tintTo(0.15f, kFlipWarning), tintTo(0.08f, kWhite))));
+    if (!m_pPictureBox)
+        return;
+    const Color own = m_pPictureBox->color();
+    RunAction(repeat(2, sequence(tintTo(0.15f, kFlipWarning), tintTo(0.08f, own))));
 }

@@ -52,9 +52,8 @@ void Present(const Node* panel, const Card& card, const BoardUser* user, bool su
     ShowLanguageChild(find(root, "superior").visible(superior));
     ShowFigure(find(root, "urlimage_back"), card, *user);
     find<Label>(root, "vs_id").text(GmHudlayer::GetShownName(*user));
-    std::string region;
-    const bool known = CommonDataList::m_pInst->GetRegionString(user->m_sRegion, region);
-    find<Label>(root, "vs_city").text(known ? format("[%s]", region.c_str()) : kBlank);
+    if (std::string region; CommonDataList::m_pInst->GetRegionString(user->m_sRegion, region))
+        find<Label>(root, "vs_city").text(format("[%s]", region.c_str()));
     ShowBadge(find<ImageView>(root, "vs_badge"), *user);
     GmActoinUtil::SetAppearToCurrent(card.entersFrom, 0.5f, root, sequence(delay(card.entersAt), appear()));
 }

@@ -65,6 +65,9 @@ ActionPtr fadeAllTo(float seconds, uint8_t opacity)
     return ActionRecurciveFadeTo::create(seconds, opacity);
 }
 
+/// The same in every language.
+constexpr const char* kBonusMissionCaption = "Bonus Mission";
+
 } // namespace
 
 void GmHudlayer::InitTurns()
@@ -80,6 +83,7 @@ void GmHudlayer::InitTurns()
                                 {"f_2myturn", Text::MyTurn},
                                 {"f_1yourturn", Text::OpponentTurn},
                                 {"f_2yourturn", Text::OpponentTurn}});
+    find<Label>(m_pIngameRoot, "f_bonusmission").text(kBonusMissionCaption);
     m_pOneMoreImage = initCenterImage(m_pIngameRoot, "onemore");
     m_pNoMoreImage = initCenterImage(m_pIngameRoot, "nomore");
 }
