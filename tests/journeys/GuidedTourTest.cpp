@@ -29,6 +29,23 @@ TEST_P(Tour, TheGuideShowsANewPlayerRoundTheLobby)
     EXPECT_EQ(guideStep(), 0);
 }
 
+TEST_F(GuidedTour, EveryPanelsTextsStandOnAShadow)
+{
+    beginGuidedTour();
+    const int texts[] = {9, 9, 5, 4, 4, 4, 5, 5, 5, 5};
+    for (int panel = 1; panel <= 10; ++panel) {
+        int shadowed = 0;
+        for (int text = 1; text <= texts[panel - 1]; ++text) {
+            const Node* layout = UIJsonManager::m_pInst->GetLayoutByType(EJSON_UI::Tour);
+            if (const auto label = findIfPresent<Label>(layout, format("%d/%02d", panel, text))) {
+                EXPECT_EQ(label->shadowColor(), kBlack) << panel << "/" << text;
+                ++shadowed;
+            }
+        }
+        EXPECT_GT(shadowed, 0) << panel;
+    }
+}
+
 TEST_F(GuidedTour, OnlyWhatAStepAsksForLeavesIt)
 {
     beginGuidedTour();

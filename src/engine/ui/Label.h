@@ -41,6 +41,8 @@ public:
     void setFontSize(float size);
     void setAlignment(HAlign horizontal, VAlign vertical);
     void setShadow(Color color, Vec2 offset = kShadowOffset);
+    /// Transparent when there is none.
+    Color shadowColor() const { return m_shadowColor; }
     void setOutline(Color color, float width);
 
     /// Laid out, if that was still due.

@@ -1,5 +1,6 @@
 #include "app/Captions.h"
 #include "engine/action/Actions.h"
+#include "framework/text/Format.h"
 #include "framework/ui/UIJsonManager.h"
 #include "lobby/screen/GmUIMainLayer.h"
 #include "protocol/GmNetworkManager.h"
@@ -29,6 +30,13 @@ Step after(Step step)
 Handle<Widget> panelOf(const Node* layout, Step step)
 {
     return find(layout, std::to_string(static_cast<int>(step)));
+}
+
+/// A panel's texts are named "01" up to this count.
+int shadowedTextsOf(Step step)
+{
+    constexpr int kTextsOfPanel[] = {9, 9, 5, 4, 4, 4, 5, 5, 5, 5};
+    return kTextsOfPanel[static_cast<int>(step) - static_cast<int>(Step::Welcome)];
 }
 
 void moveHand(const Handle<Widget>& hand, Vec2 start)
@@ -71,6 +79,11 @@ void GmUIMainLayer::InitTutorial()
 
 void GmUIMainLayer::SetTutorialPage()
 {
+    for (Step step = Step::Welcome; step <= Step::SwipeToRankings; step = after(step)) {
+        const Handle panel = panelOf(m_tutorialLayout, step);
+        for (int text = 1; text <= shadowedTextsOf(step); ++text)
+            findIfPresent<Label>(panel, format("%02d", text)).shadow();
+    }
     m_tutorialPanel = panelOf(m_tutorialLayout, Step::Upgrade);
     SetCaptions(m_tutorialLayout,
                 {
