@@ -220,7 +220,12 @@ TEST_F(Journey, AGiftOfNoKnownKindOpensAsAMysteryAndOpensAgainFromTheStart)
     EXPECT_TRUE(shows(kGift + "normal_box"));
     EXPECT_FALSE(shows(kGift + "unique_box") || shows(kGift + "ok"));
     step(1);
-    EXPECT_EQ(textAt(kGift + "f_item_name_number"), textOf(Text::GiftUnnamed));
+    EXPECT_EQ(textAt(kGift + "f_item_name_number"), textOf(Text::GiftUnnamed)) << "as laid out";
+
+    Handle(dynamic_cast<Label*>(Driver::find(kGift + "f_item_name_number"))).text("left alone");
+    receive(Answer::ReqRandomGiftSucc, packet(uint8_t{0}, int16_t{-9}, int32_t{5}, int16_t{999}));
+    step(2);
+    EXPECT_EQ(textAt(kGift + "f_item_name_number"), "left alone");
 }
 
 TEST_F(Journey, TheWidestNicknameFitsTheOpeningAndTheResult)

@@ -25,12 +25,12 @@ Vec2 risingStart(const Handle<Node>& node)
     return node.parent().center() + kDrop;
 }
 
-std::string rewardName(const GmClientModel& model)
+/// Without words for the item, the text stays as laid out.
+void nameReward(const Handle<Label>& text, const GmClientModel& model)
 {
     const KeepStringData* wording = CommonDataList::m_pInst->GetKeepString(model.m_sGiftItem);
-    if (!wording)
-        return textOf(Text::GiftUnnamed);
-    return wording->comp ? formatText(wording->disc, model.m_nGiftValue, "") : wording->disc;
+    if (wording)
+        text.text(wording->comp ? formatText(wording->disc, model.m_nGiftValue, "") : wording->disc);
 }
 
 } // namespace
@@ -134,7 +134,7 @@ void GmUIGiftDirect::ShowReward()
     if (model.m_bGiftFromKeep)
         Lobby().with(&GmUIMainLayer::RefreshCountOf, model.m_nGiftKind);
     m_pCongratulation.visible(true);
-    m_pItemText.text(rewardName(model));
+    nameReward(m_pItemText, model);
 
     const int mysteryBox = Sheet::kRewards.count - 1;
     const int frame = CheckedRange("gift kind", model.m_nGiftKind, 0, mysteryBox, mysteryBox);
